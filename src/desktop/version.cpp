@@ -1,0 +1,3 @@
+namespace desktop {
+const char* Version() { return NELVA_VERSION; }
+}  // namespace desktop
