@@ -1,0 +1,18 @@
+#pragma once
+// A data asset: created from authored content exactly once per run, owned by the engine, found by its name.
+// Its name is the identifier that saved data, preference keys, logs and the sound engine use.
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+class Asset : public Object {
+ public:
+  /// Called once every asset has been read and linked, before any component wakes: an asset that keeps
+  /// run-time state resets it here. Also called for an asset created at run time.
+  virtual void OnEnabled() {}
+  /// Called when the engine shuts down, before anything is destroyed.
+  virtual void OnDisabled() {}
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/core/maths.h"
+
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
+namespace engine::maths {
+
+Quaternion Euler(Vector3 degrees) {
+  const Vector3 r = glm::radians(degrees);
+  return glm::angleAxis(r.y, Vector3(0, 1, 0)) * glm::angleAxis(r.x, Vector3(1, 0, 0)) *
+         glm::angleAxis(r.z, Vector3(0, 0, 1));
+}
+
+Vector3 EulerAngles(Quaternion q) {
+  // The inverse of Euler for R = Ry * Rx * Rz.
+  const float sinX = std::clamp(2.0f * (q.w * q.x - q.y * q.z), -1.0f, 1.0f);
+  float x = std::asin(sinX);
+  float y, z;
+  if (std::abs(sinX) < 0.9999f) {
+    y = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y));
+    z = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z));
+  } else {
+    y = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
+    z = 0;
+  }
+  auto wrap = [](float radians) {
+    float d = std::fmod(glm::degrees(radians), 360.0f);
+    return d < 0 ? d + 360.0f : d;
+  };
+  return {wrap(x), wrap(y), wrap(z)};
+}
+
+}  // namespace engine::maths
