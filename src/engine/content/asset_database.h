@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/content/asset.h"
+#include "engine/content/read_context.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 
@@ -16,6 +17,8 @@ namespace engine {
 
 class Template;
 class TypeInfo;
+template <class T>
+TypeInfo& TypeOf();
 
 class AssetDatabase {
  public:
@@ -39,7 +42,9 @@ class AssetDatabase {
   /// Creates an asset at run time (a default settings object, say) and enables it.
   Asset* Create(const TypeInfo& type, std::string name);
   template <class T>
-  T* Create(std::string name);
+  T* Create(std::string name) {
+    return static_cast<T*>(Create(TypeOf<T>(), std::move(name)));
+  }
 
   /// Calls OnDisabled on every asset, newest first.
   void DisableAll();
@@ -60,6 +65,7 @@ class AssetDatabase {
   std::map<std::string, ObjectId, std::less<>> byName_;
   std::vector<Ref<Asset>> order_;
   std::map<std::string, std::string, std::less<>> texts_;
+  std::vector<ReadContext> contexts_;  ///< only while loading
   static inline AssetDatabase* current_ = nullptr;
 };
 

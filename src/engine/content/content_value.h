@@ -14,6 +14,7 @@ struct ContentValue {
 
   Kind kind = Kind::Null;
   int line = 0;
+  int source = 0;  ///< which file the value comes from, as numbered by the reader (a template's values differ)
   bool boolean = false;
   std::int64_t integer = 0;
   double number = 0;  ///< set for Int too, so that a float field can read either

@@ -78,7 +78,7 @@ class TypeBuilder {
 /// The description of T, made on first use from `T::Describe`.
 template <class T>
 TypeInfo& TypeOf() {
-  static TypeInfo& info = [] -> TypeInfo& {
+  static TypeInfo& info = []() -> TypeInfo& {
     static TypeInfo made;
     made.cppType = &typeid(T);
     made.name = Demangle(typeid(T));

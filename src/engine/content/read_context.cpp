@@ -1,5 +1,6 @@
 #include "engine/content/read_context.h"
 
+#include <fmt/core.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/content/asset_database.h"
@@ -9,9 +10,19 @@
 
 namespace engine {
 
-void ReadContext::Fail(const ContentValue& at, const std::string& message) const { Fail(at.line, message); }
+void ReadContext::Fail(const ContentValue& at, const std::string& message) const { Fail(at.source, at.line, message); }
 
-void ReadContext::Fail(int line, const std::string& message) const { throw ContentError(file_, line, message); }
+void ReadContext::Fail(int source, int line, const std::string& message) const {
+  throw ContentError(files_.at(source), line, message);
+}
+
+int ReadContext::AddSource(std::string file) {
+  for (std::size_t i = 0; i < files_.size(); ++i) {
+    if (files_[i] == file) return static_cast<int>(i);
+  }
+  files_.push_back(std::move(file));
+  return static_cast<int>(files_.size() - 1);
+}
 
 Object* ReadContext::FindObject(const PendingReference& reference) {
   AssetDatabase* assets = AssetDatabase::Current();
@@ -22,12 +33,12 @@ void ReadContext::Resolve() {
   for (const PendingReference& reference : references_) {
     Object* found = FindObject(reference);
     if (!found) {
-      Fail(reference.line, (reference.isAsset ? "no asset is named \"" : "no object is found at \"") + reference.path +
+      Fail(reference.source, reference.line, (reference.isAsset ? "no asset is named \"" : "no object is found at \"") + reference.path +
                                "\" (expected " + (reference.isAsset ? "the name of an asset of type " : "an object with ") +
                                reference.expected + ")");
     }
     if (!reference.accepts(found)) {
-      Fail(reference.line, "\"" + reference.path + "\" is " + (found->Type() ? found->Type()->name : "an object") +
+      Fail(reference.source, reference.line, "\"" + reference.path + "\" is " + (found->Type() ? found->Type()->name : "an object") +
                                ", expected " + reference.expected);
     }
     *reference.slot = found->Id();

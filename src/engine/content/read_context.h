@@ -22,6 +22,7 @@ class ReadContext {
   struct PendingReference {
     ObjectId* slot;                  ///< where the found object's id goes
     std::string path;                ///< an asset name, or an object path
+    int source;                      ///< the file, as numbered by AddSource
     int line;
     bool (*accepts)(Object* found);  ///< whether the found object (or one of its components) may be stored
     std::string expected;            ///< the referenced type, for error messages
@@ -29,13 +30,16 @@ class ReadContext {
     Object* scope;                   ///< the template instance that "./" paths start from
   };
 
-  ReadContext(std::string file, Mode mode) : file_(std::move(file)), mode_(mode) {}
+  ReadContext(std::string file, Mode mode) : files_{std::move(file)}, mode_(mode) {}
+  ReadContext(ReadContext&&) = default;
   virtual ~ReadContext() = default;
 
-  const std::string& File() const { return file_; }
+  const std::string& File(int source = 0) const { return files_.at(source); }
+  /// Numbers another file whose values are read in this context (a template), for `ContentValue::source`.
+  int AddSource(std::string file);
   Mode GetMode() const { return mode_; }
   [[noreturn]] void Fail(const ContentValue& at, const std::string& message) const;
-  [[noreturn]] void Fail(int line, const std::string& message) const;
+  [[noreturn]] void Fail(int source, int line, const std::string& message) const;
 
   void DeferReference(PendingReference reference) { references_.push_back(std::move(reference)); }
   /// Runs after every reference has been resolved (binding callback lists by method name needs their targets).
@@ -55,7 +59,7 @@ class ReadContext {
   virtual Object* FindObject(const PendingReference& reference);
 
  private:
-  std::string file_;
+  std::vector<std::string> files_;
   Mode mode_;
   Object* scope_ = nullptr;
   std::vector<PendingReference> references_;

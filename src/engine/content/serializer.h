@@ -176,7 +176,7 @@ struct Serializer<Ref<T>> {
       return;
     }
     if (content.kind != ContentValue::Kind::String) FailExpected(context, content, Expected());
-    context.DeferReference({&value.IdForLoading(), content.text, content.line,
+    context.DeferReference({&value.IdForLoading(), content.text, content.source, content.line,
                             [](Object* found) { return dynamic_cast<T*>(found) != nullptr; }, TypeOf<T>().name,
                             kIsAsset, context.Scope()});
   }

@@ -10,9 +10,12 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class Template : public Asset {
  public:
-  static void Describe(class TypeBuilder<Template>& type);
+  static void Describe(TypeBuilder<Template>& type);
 
   /// The file it comes from, for error messages.
   const std::string& File() const { return file_; }

@@ -35,7 +35,7 @@ class Object {
   const TypeInfo* Type() const { return type_; }
 
   /// A name for logs: the path of a scene object or component, the name of an asset.
-  virtual std::string Describe() const { return name_; }
+  virtual std::string DebugName() const { return name_; }
 
  private:
   friend class ObjectTable;

@@ -14,6 +14,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <utility>
 #include <memory>
 #include <vector>
 

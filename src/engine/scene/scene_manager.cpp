@@ -1,0 +1,190 @@
+#include "engine/scene/scene_manager.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/content/content_value.h"
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scene_builder.h"
+
+namespace engine {
+
+SceneManager::SceneManager() { persistent_ = NewScene("DontDestroyOnLoad"); }
+
+SceneManager::~SceneManager() = default;
+
+Scene SceneManager::NewScene(const std::string& name) {
+  Record record;
+  record.scene = Scene{nextHandle_++};
+  record.name = name;
+  scenes_.push_back(std::move(record));
+  return scenes_.back().scene;
+}
+
+SceneManager::Record* SceneManager::Find(Scene scene) {
+  for (Record& record : scenes_) {
+    if (record.scene == scene) return &record;
+  }
+  return nullptr;
+}
+
+const SceneManager::Record* SceneManager::Find(Scene scene) const {
+  return const_cast<SceneManager*>(this)->Find(scene);
+}
+
+void SceneManager::AddRoot(SceneObject& object) {
+  if (Record* record = Find(object.GetScene())) {
+    Ref<SceneObject> ref(&object);
+    if (std::find(record->roots.begin(), record->roots.end(), ref) == record->roots.end()) record->roots.push_back(ref);
+  }
+}
+
+void SceneManager::ForgetRoot(SceneObject& object) {
+  if (Record* record = Find(object.GetScene())) std::erase(record->roots, Ref<SceneObject>(&object));
+}
+
+std::shared_ptr<SceneLoadOperation> SceneManager::LoadAsync(const std::string& name, LoadSceneMode mode) {
+  auto operation = std::make_shared<SceneLoadOperation>();
+  operation->sceneName = name;
+  operation->mode = mode;
+  pending_.push_back({operation, 0});
+  return operation;
+}
+
+Scene SceneManager::Load(const std::string& name, LoadSceneMode mode) {
+  SceneLoadOperation operation;
+  operation.sceneName = name;
+  operation.mode = mode;
+  return Activate(operation);
+}
+
+void SceneManager::Update() {
+  // A load reads for a frame, then holds at 0.9 until it may activate, and activates in the next update.
+  std::vector<Pending> pending = std::move(pending_);
+  pending_.clear();
+  std::vector<Pending> kept;
+  for (Pending& load : pending) {
+    SceneLoadOperation& operation = *load.operation;
+    if (load.framesWaited == 0) {
+      operation.progress = 0.5f;
+      ++load.framesWaited;
+      kept.push_back(load);
+    } else if (operation.progress < 0.9f) {
+      operation.progress = 0.9f;
+      kept.push_back(load);
+    } else if (operation.allowSceneActivation) {
+      operation.scene = Activate(operation);
+      operation.progress = 1;
+      operation.isDone = true;
+    } else {
+      kept.push_back(load);
+    }
+  }
+  for (Pending& load : pending_) kept.push_back(std::move(load));
+  pending_ = std::move(kept);
+}
+
+Scene SceneManager::Activate(SceneLoadOperation& operation) {
+  Engine& engine = Engine::Current();
+  const std::string file = engine.assets.ContentFolder() + "/scenes/" + operation.sceneName + ".json";
+  const std::string label = "content/scenes/" + operation.sceneName + ".json";
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    Log::Error("the scene \"{}\" cannot be loaded: {} does not exist", operation.sceneName, label);
+    operation.failed = true;
+    return {};
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+
+  if (operation.mode == LoadSceneMode::Single) {
+    for (Record& record : scenes_) {
+      if (record.open && record.scene != persistent_) Unload(record.scene);
+    }
+  }
+  const Scene scene = NewScene(operation.sceneName);
+  std::vector<SceneObject*> roots;
+  try {
+    SceneBuilder builder(label, scene);
+    roots = builder.BuildScene(ParseJson(text.str(), label));
+  } catch (const ContentError& error) {
+    Log::Error("the scene \"{}\" cannot be loaded: {}", operation.sceneName, error.what());
+    operation.failed = true;
+    std::erase_if(scenes_, [&](const Record& record) { return record.scene == scene; });
+    return {};
+  }
+  const Scene previous = active_;
+  if (operation.mode == LoadSceneMode::Single || !active_) active_ = scene;
+  Lifecycle::Activate(roots);
+  sceneLoaded(scene, operation.mode);
+  if (active_ != previous) activeSceneChanged(previous, active_);
+  return scene;
+}
+
+void SceneManager::Unload(Scene scene) {
+  Record* record = Find(scene);
+  if (!record || !record->open || scene == persistent_) return;
+  record->open = false;
+  std::vector<Ref<SceneObject>> roots = record->roots;
+  for (const Ref<SceneObject>& root : roots) {
+    if (SceneObject* live = root.Get()) Lifecycle::DestroyNow(*live);
+  }
+  sceneUnloaded(scene);
+  std::erase_if(scenes_, [&](const Record& r) { return r.scene == scene; });
+  if (active_ == scene) {
+    const Scene previous = active_;
+    active_ = {};
+    for (const Record& r : scenes_) {
+      if (r.open && r.scene != persistent_) active_ = r.scene;
+    }
+    activeSceneChanged(previous, active_);
+  }
+}
+
+bool SceneManager::IsOpen(const std::string& name) const {
+  for (const Record& record : scenes_) {
+    if (record.open && record.name == name && record.scene != persistent_) return true;
+  }
+  return false;
+}
+
+void SceneManager::SetActive(Scene scene) {
+  if (!IsLoaded(scene) || scene == active_) return;
+  const Scene previous = active_;
+  active_ = scene;
+  activeSceneChanged(previous, scene);
+}
+
+std::string SceneManager::NameOf(Scene scene) const {
+  const Record* record = Find(scene);
+  return record ? record->name : std::string();
+}
+
+bool SceneManager::IsLoaded(Scene scene) const {
+  const Record* record = Find(scene);
+  return record && record->open;
+}
+
+std::vector<SceneObject*> SceneManager::Roots(Scene scene) const {
+  std::vector<SceneObject*> roots;
+  if (const Record* record = Find(scene)) {
+    for (const Ref<SceneObject>& root : record->roots) {
+      if (SceneObject* live = root.Get()) roots.push_back(live);
+    }
+  }
+  return roots;
+}
+
+std::vector<Scene> SceneManager::Open() const {
+  std::vector<Scene> open;
+  for (const Record& record : scenes_) {
+    if (record.open) open.push_back(record.scene);
+  }
+  return open;
+}
+
+}  // namespace engine

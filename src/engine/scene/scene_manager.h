@@ -1,0 +1,89 @@
+#pragma once
+// Scenes: files under content/scenes, loaded asynchronously. A load stops at progress 0.9 while its activation
+// is held; activating builds, wakes and enables its objects in one step. A scene being unloaded no longer counts
+// as open; unloading an absent one does nothing.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/signal.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+enum class LoadSceneMode { Single = 0, Additive = 1 };
+
+/// A load in progress, polled by whoever asked for it.
+struct SceneLoadOperation {
+  std::string sceneName;
+  LoadSceneMode mode = LoadSceneMode::Single;
+  float progress = 0;
+  bool allowSceneActivation = true;
+  bool isDone = false;
+  bool failed = false;  ///< the file could not be read or built; the error has been logged
+  Scene scene;
+};
+
+class SceneManager {
+ public:
+  SceneManager();
+  ~SceneManager();
+
+  /// Starts a load; the operation advances once a frame.
+  std::shared_ptr<SceneLoadOperation> LoadAsync(const std::string& name, LoadSceneMode mode);
+  /// Loads and activates at once (the first scene of a run, and tests).
+  Scene Load(const std::string& name, LoadSceneMode mode);
+  void Unload(Scene scene);
+
+  /// A scene of that name is open (loaded and not being unloaded).
+  bool IsOpen(const std::string& name) const;
+  Scene Active() const { return active_; }
+  void SetActive(Scene scene);
+  std::string NameOf(Scene scene) const;
+  bool IsLoaded(Scene scene) const;
+  /// The roots of a scene; the scene of objects kept across loads included.
+  std::vector<SceneObject*> Roots(Scene scene) const;
+  std::vector<Scene> Open() const;
+  /// Objects kept across scene loads live in this scene.
+  Scene Persistent() const { return persistent_; }
+
+  Signal<Scene, LoadSceneMode> sceneLoaded;
+  Signal<Scene> sceneUnloaded;
+  Signal<Scene, Scene> activeSceneChanged;
+
+  /// Advances the loads in progress (step 1 of a frame).
+  void Update();
+
+  /// Kept by the scene layer as objects are created and re-parented.
+  void AddRoot(SceneObject& object);
+  void ForgetRoot(SceneObject& object);
+
+ private:
+  friend class Engine;
+  friend class Lifecycle;
+  struct Record {
+    Scene scene;
+    std::string name;
+    bool open = true;
+    std::vector<Ref<SceneObject>> roots;
+  };
+  struct Pending {
+    std::shared_ptr<SceneLoadOperation> operation;
+    int framesWaited = 0;
+  };
+
+  Scene Activate(SceneLoadOperation& operation);
+  Scene NewScene(const std::string& name);
+  Record* Find(Scene scene);
+  const Record* Find(Scene scene) const;
+
+  std::vector<Record> scenes_;
+  std::vector<Pending> pending_;
+  Scene active_;
+  Scene persistent_;
+  int nextHandle_ = 1;
+};
+
+}  // namespace engine
