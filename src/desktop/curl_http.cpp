@@ -1,7 +1,5 @@
 #include "desktop/curl_http.h"
 
-#include "engine/core/log.h"
-
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -9,6 +7,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/core/log.h"
 
 namespace desktop {
 namespace {

@@ -3,11 +3,11 @@
 // never held up; names are looked up on libcurl's own resolver thread. Certificates are always checked.
 // Destroying the client ends every request still running as a NetworkError; the requests themselves stay valid.
 
-#include "device/http.h"
-
 #include <cstddef>
 #include <memory>
 #include <string_view>
+
+#include "device/http.h"
 
 namespace desktop {
 

@@ -1,7 +1,5 @@
 #include "desktop/data_folder.h"
 
-#include "engine/core/log.h"
-
 #include <pwd.h>
 #include <unistd.h>
 
@@ -9,6 +7,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
+
+#include "engine/core/log.h"
 
 namespace desktop {
 namespace {
@@ -26,8 +26,7 @@ bool IsPlainName(std::string_view name) {
 
 DataFolder::DataFolder(std::string path) : DataFolder(std::move(path), posix_) {}
 
-DataFolder::DataFolder(std::string path, FileSystem& fileSystem)
-    : path_(std::move(path)), fileSystem_(fileSystem) {}
+DataFolder::DataFolder(std::string path, FileSystem& fileSystem) : path_(std::move(path)), fileSystem_(fileSystem) {}
 
 std::string DataFolder::PathOf(std::string_view name) const { return path_ + "/" + std::string(name); }
 
@@ -86,8 +85,11 @@ bool DataFolder::WriteTemporary(const std::string& path, const std::string& temp
 
   bool written = true;
   for (std::size_t done = 0, n = 0; written && done < text.size(); done += n) {
-    if (int error = fileSystem_.Write(fd, text.substr(done), n)) written = fail("write", Reason(error));
-    else if (n == 0) written = fail("write", "nothing was written");
+    if (int error = fileSystem_.Write(fd, text.substr(done), n)) {
+      written = fail("write", Reason(error));
+    } else if (n == 0) {
+      written = fail("write", "nothing was written");
+    }
   }
   if (!written) {
     fileSystem_.Close(fd);

@@ -3,12 +3,12 @@
 // Writes go to a temporary file beside the target, are synced and then renamed over it, and the folder is synced.
 // The file system must outlive the folder.
 
+#include <string>
+#include <string_view>
+
 #include "desktop/file_system.h"
 #include "desktop/posix_file_system.h"
 #include "device/files.h"
-
-#include <string>
-#include <string_view>
 
 namespace desktop {
 

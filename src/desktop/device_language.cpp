@@ -1,9 +1,9 @@
 #include "desktop/device_language.h"
 
-#include "device/localisation.h"
-
 #include <algorithm>
 #include <cstdlib>
+
+#include "device/localisation.h"
 
 namespace desktop {
 namespace {

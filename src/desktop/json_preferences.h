@@ -3,14 +3,14 @@
 // A file that cannot be read or holds anything but ints, floats and strings is logged, moved aside, and the
 // store starts empty. The folder must outlive the preferences.
 
-#include "device/files.h"
-#include "device/preferences.h"
-
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "device/files.h"
+#include "device/preferences.h"
 
 namespace desktop {
 

@@ -1,14 +1,14 @@
 #include "desktop/json_string_tables.h"
 
-#include "desktop/device_language.h"
-#include "engine/core/log.h"
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "desktop/device_language.h"
+#include "engine/core/log.h"
 
 namespace desktop {
 namespace {

@@ -2,14 +2,14 @@
 // The string tables of the desktop: <folder>/<iso>.json, each a flat JSON object of key to UTF-8 text.
 // The folder is listed once, when the object is made. Holds no table until the first SetLanguage.
 
-#include "device/localisation.h"
-
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "device/localisation.h"
 
 namespace desktop {
 

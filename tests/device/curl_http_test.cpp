@@ -1,11 +1,11 @@
 #include "desktop/curl_http.h"
 
-#include "device/loopback_server.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
+
+#include "device/loopback_server.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ void PollUntilDone(device::Http& http, const device::HttpRequest& request) {
 
 void Answer(Connection& connection, std::string_view status, std::string_view body) {
   connection.Send(std::string("HTTP/1.1 ") + std::string(status) + "\r\nContent-Length: " +
-                  std::to_string(body.size()) + "\r\nX-Colour: teal\r\nConnection: close\r\n\r\n" +
-                  std::string(body));
+                  std::to_string(body.size()) + "\r\nX-Colour: teal\r\nConnection: close\r\n\r\n" + std::string(body));
 }
 
 TEST(CurlHttp, FetchesABodyWithItsHeaders) {
@@ -143,7 +142,8 @@ TEST(CurlHttp, ASilentServerEndsAsANetworkError) {
 TEST(CurlHttp, DroppedRequestsAndClientsCleanUp) {
   std::atomic<bool> never = false;
   LoopbackServer server({
-      {"/stalls", [&never](Connection& c) {
+      {"/stalls",
+       [&never](Connection& c) {
          c.Send("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nfirst");
          c.WaitFor(never);
        }},

@@ -1,13 +1,13 @@
 #include "desktop/data_folder.h"
 
-#include "device/log_capture.h"
-#include "device/temp_folder.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
+
+#include "device/log_capture.h"
+#include "device/temp_folder.h"
 
 namespace {
 
@@ -83,8 +83,8 @@ TEST(DataFolder, AFailedWriteLeavesTheOldFileOrTheNewOneAndSaysWhichStepFailed) 
 
       const std::string before = hadOld ? kOld : "<missing>";
       EXPECT_EQ(temp.Get("userData.json"), c.newInPlace ? kNew : before);
-      const std::set<std::string> left = hadOld || c.newInPlace ? std::set<std::string>{"userData.json"}
-                                                                : std::set<std::string>{};
+      const std::set<std::string> left =
+          hadOld || c.newInPlace ? std::set<std::string>{"userData.json"} : std::set<std::string>{};
       EXPECT_EQ(temp.Names(), left) << "the temporary file must go";
       EXPECT_NE(log.Errors().find("userData.json"), std::string::npos) << log.Errors();
       EXPECT_NE(log.Errors().find(c.step + " failed"), std::string::npos) << log.Errors();

@@ -6,10 +6,10 @@ namespace {
 
 TEST(DeviceLanguage, NormalisesLocaleNamesAndLanguageTags) {
   const std::pair<std::string, std::string> cases[] = {
-      {"pt_BR.UTF-8", "pt-BR"}, {"pt-br", "pt-BR"},       {"EN", "en"},        {"de_DE@euro", "de-DE"},
+      {"pt_BR.UTF-8", "pt-BR"}, {"pt-br", "pt-BR"},           {"EN", "en"},         {"de_DE@euro", "de-DE"},
       {"sr_RS@latin", "sr-RS"}, {"zh_hant_tw", "zh-Hant-TW"}, {"es-419", "es-419"}, {"fil_PH", "fil-PH"},
-      {"C", "unknown"},         {"C.UTF-8", "unknown"},   {"POSIX", "unknown"}, {"", "unknown"},
-      {"e", "unknown"},         {"en_", "unknown"},       {"1x_US", "unknown"}, {"en/../../x", "unknown"},
+      {"C", "unknown"},         {"C.UTF-8", "unknown"},       {"POSIX", "unknown"}, {"", "unknown"},
+      {"e", "unknown"},         {"en_", "unknown"},           {"1x_US", "unknown"}, {"en/../../x", "unknown"},
   };
   for (const auto& [name, iso] : cases) EXPECT_EQ(desktop::NormaliseLanguage(name), iso) << name;
 }

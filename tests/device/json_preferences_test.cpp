@@ -1,13 +1,13 @@
 #include "desktop/json_preferences.h"
 
-#include "desktop/data_folder.h"
-#include "device/log_capture.h"
-#include "device/temp_folder.h"
-
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <limits>
+
+#include "desktop/data_folder.h"
+#include "device/log_capture.h"
+#include "device/temp_folder.h"
 
 namespace {
 

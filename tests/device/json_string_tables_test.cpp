@@ -1,11 +1,11 @@
 #include "desktop/json_string_tables.h"
 
-#include "device/log_capture.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "device/log_capture.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ TEST(JsonStringTables, CallsEveryListenerInsideEachChangeWithTheNewTableLoaded) 
   EXPECT_EQ(seen, (std::vector<std::string>{"en:Hello", "second"}));
   tables.SetLanguage("en");
   tables.SetLanguage("fr");
-  EXPECT_EQ(seen, (std::vector<std::string>{"en:Hello", "second", "en:Hello", "second", "fr:Bonjour, ça va ?",
-                                            "second"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"en:Hello", "second", "en:Hello", "second", "fr:Bonjour, ça va ?", "second"}));
 }
 
 TEST(JsonStringTables, ListenersMayAddAndRemoveListenersWhileCalled) {

@@ -1,10 +1,10 @@
 #pragma once
 // Collects the log lines written while it lives, and puts the previous log listener back when it goes.
 
-#include "engine/core/log.h"
-
 #include <string>
 #include <vector>
+
+#include "engine/core/log.h"
 
 class LogCapture {
  public:
