@@ -79,10 +79,10 @@ class CurlRequest final : public device::HttpRequest {
   /// Ends the request with libcurl's outcome; the owner has already let go of the transfer.
   void Complete(CURLcode code);
   void Fail(std::string error);
-  void Detach() { owner_ = nullptr; }
   CURL* Easy() const { return easy_; }
 
  private:
+  // libcurl always passes 1 as the item size, so the count is the number of bytes.
   static std::size_t OnBody(char* data, std::size_t, std::size_t size, void* self);
   static std::size_t OnHeader(char* data, std::size_t, std::size_t size, void* self);
 
@@ -198,6 +198,7 @@ std::size_t CurlRequest::OnHeader(char* data, std::size_t, std::size_t size, voi
     // A new response (after a redirect or an interim answer): only the last one's headers count.
     request.headers_.clear();
     request.contentLength_ = -1;
+    request.status_ = 0;
     const auto code = line.find(' ') + 1;
     std::from_chars(line.data() + code, line.data() + line.size(), request.status_);
     return size;
