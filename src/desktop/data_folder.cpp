@@ -1,0 +1,144 @@
+#include "desktop/data_folder.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace desktop {
+namespace {
+
+constexpr int kMostDamagedCopies = 1000;
+
+std::string Reason(int error) { return std::generic_category().message(error); }
+
+bool IsPlainName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos;
+}
+
+}  // namespace
+
+DataFolder::DataFolder(std::string path) : DataFolder(std::move(path), posix_) {}
+
+DataFolder::DataFolder(std::string path, FileSystem& fileSystem) : path_(std::move(path)), fileSystem_(fileSystem) {}
+
+std::string DataFolder::PathOf(std::string_view name) const { return path_ + "/" + std::string(name); }
+
+device::FileText DataFolder::Read(std::string_view name) {
+  using Status = device::FileText::Status;
+  if (!IsPlainName(name)) return {Status::Unreadable, {}, "not a plain file name"};
+  int fd = -1;
+  if (int error = fileSystem_.OpenToRead(PathOf(name), fd)) {
+    if (error == ENOENT) return {Status::Missing, {}, {}};
+    return {Status::Unreadable, {}, Reason(error)};
+  }
+  device::FileText result{Status::Read, {}, {}};
+  std::array<char, 64 * 1024> buffer;
+  for (std::size_t got = 1; got > 0;) {
+    if (int error = fileSystem_.Read(fd, buffer, got)) {
+      result = {Status::Unreadable, {}, Reason(error)};
+      break;
+    }
+    result.text.append(buffer.data(), got);
+  }
+  fileSystem_.Close(fd);
+  return result;
+}
+
+bool DataFolder::Write(std::string_view name, std::string_view text) {
+  if (!IsPlainName(name)) {
+    engine::Log::Error("could not save '{}' in {}: not a plain file name", name, path_);
+    return false;
+  }
+  const std::string path = PathOf(name);
+  auto fail = [&path](std::string_view step, int error) {
+    engine::Log::Error("could not save {}: {} failed: {}", path, step, Reason(error));
+    return false;
+  };
+  if (int error = fileSystem_.MakeFolders(path_)) return fail("creating the folder", error);
+
+  const std::string temporary = path + ".tmp";
+  if (!WriteTemporary(path, temporary, text)) {
+    if (int error = fileSystem_.Remove(temporary); error && error != ENOENT) {
+      engine::Log::Warning("could not remove {}: {}", temporary, Reason(error));
+    }
+    return false;
+  }
+  // From here on the new content is in place; only its surviving a power cut is in doubt.
+  if (int error = fileSystem_.SyncFolder(path_)) return fail("folder sync", error);
+  return true;
+}
+
+bool DataFolder::WriteTemporary(const std::string& path, const std::string& temporary, std::string_view text) {
+  auto fail = [&path](std::string_view step, std::string_view reason) {
+    engine::Log::Error("could not save {}: {} failed: {}", path, step, reason);
+    return false;
+  };
+  int fd = -1;
+  if (int error = fileSystem_.OpenToWrite(temporary, fd)) return fail("open", Reason(error));
+
+  bool written = true;
+  for (std::size_t done = 0, n = 0; written && done < text.size(); done += n) {
+    if (int error = fileSystem_.Write(fd, text.substr(done), n)) {
+      written = fail("write", Reason(error));
+    } else if (n == 0) {
+      written = fail("write", "nothing was written");
+    }
+  }
+  if (!written) {
+    fileSystem_.Close(fd);
+    return false;
+  }
+  if (int error = fileSystem_.Sync(fd)) {
+    fileSystem_.Close(fd);
+    return fail("sync", Reason(error));
+  }
+  if (int error = fileSystem_.Close(fd)) return fail("close", Reason(error));
+  if (int error = fileSystem_.Rename(temporary, path)) return fail("rename", Reason(error));
+  return true;
+}
+
+std::string DataFolder::MoveAside(std::string_view name) {
+  if (!IsPlainName(name)) {
+    engine::Log::Error("could not move '{}' aside in {}: not a plain file name", name, path_);
+    return {};
+  }
+  const std::string path = PathOf(name);
+  for (int copy = 1; copy <= kMostDamagedCopies; ++copy) {
+    std::string aside = std::string(name) + ".damaged-" + std::to_string(copy);
+    int error = fileSystem_.RenameNoReplace(path, PathOf(aside));
+    if (error == 0) {
+      engine::Log::Warning("moved {} aside to {}", path, aside);
+      return aside;
+    }
+    if (error != EEXIST) {
+      engine::Log::Error("could not move {} aside: {}", path, Reason(error));
+      return {};
+    }
+  }
+  engine::Log::Error("could not move {} aside: {} damaged copies are already there", path, kMostDamagedCopies);
+  return {};
+}
+
+std::string DataFolderPathFor(std::string_view xdgDataHome, std::string_view home) {
+  if (xdgDataHome.starts_with('/')) return std::string(xdgDataHome) + "/nelva-skyvale";
+  return std::string(home) + "/.local/share/nelva-skyvale";
+}
+
+std::string DefaultDataFolderPath() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) {
+    const passwd* user = ::getpwuid(::getuid());
+    home = user ? user->pw_dir : ".";
+  }
+  return DataFolderPathFor(xdg ? xdg : "", home);
+}
+
+}  // namespace desktop
