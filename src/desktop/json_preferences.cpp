@@ -50,14 +50,9 @@ void JsonPreferences::Load() {
   device::FileText file = files_.Read(kFileName);
   std::optional<std::string> damage;
   switch (file.status) {
-    case device::FileText::Status::Missing:
-      return;
-    case device::FileText::Status::Unreadable:
-      damage = "it cannot be read: " + file.reason;
-      break;
-    case device::FileText::Status::Read:
-      damage = Parse(file.text, values_);
-      break;
+    case device::FileText::Status::Missing: return;
+    case device::FileText::Status::Unreadable: damage = "it cannot be read: " + file.reason; break;
+    case device::FileText::Status::Read: damage = Parse(file.text, values_); break;
   }
   if (!damage) return;
   engine::Log::Error("{} is damaged ({}); starting with no preferences", files_.PathOf(kFileName), *damage);

@@ -56,9 +56,7 @@ void JsonStringTables::SetLanguage(std::string_view iso) {
 void JsonStringTables::Load(const std::string& iso) {
   texts_.clear();
   const std::string path = folder_ + "/" + iso + std::string(kExtension);
-  auto fail = [&path](std::string_view why) {
-    engine::Log::Error("string table {} {}; its texts are empty", path, why);
-  };
+  auto fail = [&path](std::string_view why) { engine::Log::Error("string table {} {}; its texts are empty", path, why); };
   if (!IsIsoCode(iso)) return fail("is not a language");
 
   std::ifstream file(path, std::ios::binary);

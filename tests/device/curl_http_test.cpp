@@ -23,8 +23,8 @@ void PollUntilDone(device::Http& http, const device::HttpRequest& request) {
 }
 
 void Answer(Connection& connection, std::string_view status, std::string_view body) {
-  connection.Send(std::string("HTTP/1.1 ") + std::string(status) + "\r\nContent-Length: " +
-                  std::to_string(body.size()) + "\r\nX-Colour: teal\r\nConnection: close\r\n\r\n" + std::string(body));
+  connection.Send(std::string("HTTP/1.1 ") + std::string(status) + "\r\nContent-Length: " + std::to_string(body.size()) +
+                  "\r\nX-Colour: teal\r\nConnection: close\r\n\r\n" + std::string(body));
 }
 
 TEST(CurlHttp, FetchesABodyWithItsHeaders) {

@@ -49,8 +49,7 @@ TEST(JsonStringTables, CallsEveryListenerInsideEachChangeWithTheNewTableLoaded) 
   EXPECT_EQ(seen, (std::vector<std::string>{"en:Hello", "second"}));
   tables.SetLanguage("en");
   tables.SetLanguage("fr");
-  EXPECT_EQ(seen,
-            (std::vector<std::string>{"en:Hello", "second", "en:Hello", "second", "fr:Bonjour, ça va ?", "second"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"en:Hello", "second", "en:Hello", "second", "fr:Bonjour, ça va ?", "second"}));
 }
 
 TEST(JsonStringTables, ListenersMayAddAndRemoveListenersWhileCalled) {

@@ -27,9 +27,7 @@ class TempFolder {
   const std::string& Path() const { return path_; }
   std::string PathOf(const std::string& name) const { return path_ + "/" + name; }
 
-  void Put(const std::string& name, const std::string& text) const {
-    std::ofstream(PathOf(name), std::ios::binary) << text;
-  }
+  void Put(const std::string& name, const std::string& text) const { std::ofstream(PathOf(name), std::ios::binary) << text; }
   /// The content of a file, or "<missing>".
   std::string Get(const std::string& name) const {
     std::ifstream file(PathOf(name), std::ios::binary);

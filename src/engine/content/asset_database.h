@@ -57,8 +57,7 @@ class AssetDatabase {
 
  private:
   Asset* Add(std::unique_ptr<Asset> asset, const TypeInfo& type, std::string name, const std::string& file, int line);
-  void LoadFile(const std::string& path, const std::string& label, class ReadContext& context,
-                std::vector<Asset*>& created);
+  void LoadFile(const std::string& path, const std::string& label, class ReadContext& context, std::vector<Asset*>& created);
 
   ObjectTable& objects_;
   std::string folder_;

@@ -1,8 +1,9 @@
 #include "engine/content/content_value.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <iterator>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/errors.h"
 
@@ -15,9 +16,7 @@ const ContentValue* ContentValue::Find(std::string_view key) const {
   return nullptr;
 }
 
-ContentValue* ContentValue::Find(std::string_view key) {
-  return const_cast<ContentValue*>(std::as_const(*this).Find(key));
-}
+ContentValue* ContentValue::Find(std::string_view key) { return const_cast<ContentValue*>(std::as_const(*this).Find(key)); }
 
 ContentValue& ContentValue::Set(std::string key, ContentValue value) {
   if (ContentValue* existing = Find(key)) return *existing = std::move(value);

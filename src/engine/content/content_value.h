@@ -19,7 +19,7 @@ struct ContentValue {
   std::int64_t integer = 0;
   double number = 0;  ///< set for Int too, so that a float field can read either
   std::string text;
-  std::vector<ContentValue> items;                             ///< array elements
+  std::vector<ContentValue> items;                            ///< array elements
   std::vector<std::pair<std::string, ContentValue>> members;  ///< object members, in file order
 
   bool IsNumber() const { return kind == Kind::Int || kind == Kind::Float; }

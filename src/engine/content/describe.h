@@ -45,6 +45,22 @@ class TypeBuilder {
     return *this;
   }
 
+  /// A field reached through an accessor, for members that are not plain data members (a tuple's element).
+  template <class M>
+  TypeBuilder& Field(const char* name, M& (*access)(T&)) {
+    FieldInfo& field = info_.fields.emplace_back();
+    field.name = name;
+    field.codec = &CodecOf<M>();
+    static_assert(sizeof(access) <= sizeof(field.member));
+    std::memcpy(field.member, &access, sizeof(access));
+    field.address = [](void* self, const FieldInfo& info) -> void* {
+      M& (*stored)(T&);
+      std::memcpy(&stored, info.member, sizeof(stored));
+      return &stored(*static_cast<T*>(self));
+    };
+    return *this;
+  }
+
   template <class R, class C, class... P>
   TypeBuilder& Method(const char* name, R (C::*method)(P...)) {
     return Bind<R (C::*)(P...), P...>(name, method);
@@ -60,6 +76,8 @@ class TypeBuilder {
     MethodInfo& info = info_.methods.emplace_back();
     info.name = name;
     info.parameters = {&typeid(std::decay_t<P>)...};
+    info.parameterCodecs = {CodecIfAny<std::decay_t<P>>()...};
+    info.parameterMakers = {MakerIfAny<std::decay_t<P>>()...};
     static_assert(sizeof(method) <= sizeof(info.function));
     std::memcpy(info.function, &method, sizeof(method));
     info.invoke = [](void* self, const MethodInfo& bound, const void* const* arguments) {
@@ -67,9 +85,27 @@ class TypeBuilder {
       std::memcpy(&stored, bound.function, sizeof(stored));
       [&]<std::size_t... I>(std::index_sequence<I...>) {
         (static_cast<T*>(self)->*stored)(*static_cast<const std::decay_t<P>*>(arguments[I])...);
-      }(std::index_sequence_for<P...>{});
+      }
+      (std::index_sequence_for<P...>{});
     };
     return *this;
+  }
+
+  template <class P>
+  static const Codec* CodecIfAny() {
+    if constexpr (requires { Serializer<P>::Expected(); }) {
+      return &CodecOf<P>();
+    } else {
+      return nullptr;
+    }
+  }
+  template <class P>
+  static auto MakerIfAny() -> std::shared_ptr<void> (*)() {
+    if constexpr (std::is_default_constructible_v<P>) {
+      return []() -> std::shared_ptr<void> { return std::make_shared<P>(); };
+    } else {
+      return nullptr;
+    }
   }
 
   TypeInfo& info_;

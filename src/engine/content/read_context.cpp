@@ -30,22 +30,32 @@ Object* ReadContext::FindObject(const PendingReference& reference) {
 }
 
 void ReadContext::Resolve() {
-  for (const PendingReference& reference : references_) {
+  // Binding may read constants that hold references of their own, so both are repeated until nothing is left.
+  while (!references_.empty() || !bindings_.empty()) {
+    ResolveReferences();
+    auto bindings = std::move(bindings_);
+    bindings_.clear();
+    for (auto& bind : bindings) bind();
+  }
+}
+
+void ReadContext::ResolveReferences() {
+  auto references = std::move(references_);
+  references_.clear();
+  for (const PendingReference& reference : references) {
     Object* found = FindObject(reference);
     if (!found) {
-      Fail(reference.source, reference.line, (reference.isAsset ? "no asset is named \"" : "no object is found at \"") + reference.path +
-                               "\" (expected " + (reference.isAsset ? "the name of an asset of type " : "an object with ") +
-                               reference.expected + ")");
+      Fail(reference.source, reference.line,
+           (reference.isAsset ? "no asset is named \"" : "no object is found at \"") + reference.path + "\" (expected " +
+               (reference.isAsset ? "the name of an asset of type " : "an object with ") + reference.expected + ")");
     }
     if (!reference.accepts(found)) {
-      Fail(reference.source, reference.line, "\"" + reference.path + "\" is " + (found->Type() ? found->Type()->name : "an object") +
-                               ", expected " + reference.expected);
+      Fail(reference.source, reference.line,
+           "\"" + reference.path + "\" is " + (found->Type() ? found->Type()->name : "an object") + ", expected " +
+               reference.expected);
     }
     *reference.slot = found->Id();
   }
-  references_.clear();
-  auto bindings = std::move(bindings_);
-  for (auto& bind : bindings) bind();
 }
 
 void ReadContext::ReadFields(const TypeInfo& type, void* self, const ContentValue& content,

@@ -20,14 +20,14 @@ class ReadContext {
   enum class Mode { Strict, Lenient };
 
   struct PendingReference {
-    ObjectId* slot;                  ///< where the found object's id goes
-    std::string path;                ///< an asset name, or an object path
-    int source;                      ///< the file, as numbered by AddSource
+    ObjectId* slot;    ///< where the found object's id goes
+    std::string path;  ///< an asset name, or an object path
+    int source;        ///< the file, as numbered by AddSource
     int line;
     bool (*accepts)(Object* found);  ///< whether the found object (or one of its components) may be stored
     std::string expected;            ///< the referenced type, for error messages
     bool isAsset;
-    Object* scope;                   ///< the template instance that "./" paths start from
+    Object* scope;  ///< the template instance that "./" paths start from
   };
 
   ReadContext(std::string file, Mode mode) : files_{std::move(file)}, mode_(mode) {}
@@ -59,6 +59,7 @@ class ReadContext {
   virtual Object* FindObject(const PendingReference& reference);
 
  private:
+  void ResolveReferences();
   std::vector<std::string> files_;
   Mode mode_;
   Object* scope_ = nullptr;

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+
 #include <limits>
 #include <span>
 #include <string>
@@ -29,14 +30,13 @@ struct Serializer;
 /// The codec of a field type, made once from its serializer.
 template <class T>
 const Codec& CodecOf() {
-  static const Codec codec{
-      &Serializer<T>::Expected,
-      [](void* value, const ContentValue& content, ReadContext& context) {
-        Serializer<T>::Read(*static_cast<T*>(value), content, context);
-      },
-      [](const void* value, ContentValue& content, WriteContext& context) {
-        Serializer<T>::Write(*static_cast<const T*>(value), content, context);
-      }};
+  static const Codec codec{&Serializer<T>::Expected,
+                           [](void* value, const ContentValue& content, ReadContext& context) {
+                             Serializer<T>::Read(*static_cast<T*>(value), content, context);
+                           },
+                           [](const void* value, ContentValue& content, WriteContext& context) {
+                             Serializer<T>::Write(*static_cast<const T*>(value), content, context);
+                           }};
   return codec;
 }
 
@@ -60,8 +60,9 @@ struct Serializer<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     if (content.kind != ContentValue::Kind::Int) FailExpected(context, content, Expected());
     if (content.integer < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
         (content.integer > 0 && static_cast<std::uint64_t>(content.integer) > std::numeric_limits<T>::max())) {
-      FailExpected(context, content, "an integer from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
-                                         std::to_string(std::numeric_limits<T>::max()));
+      FailExpected(context, content,
+                   "an integer from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                       std::to_string(std::numeric_limits<T>::max()));
     }
     value = static_cast<T>(content.integer);
   }
@@ -84,9 +85,7 @@ template <>
 struct Serializer<std::string> {
   static std::string Expected() { return "a string"; }
   static void Read(std::string& value, const ContentValue& content, ReadContext& context);
-  static void Write(const std::string& value, ContentValue& content, WriteContext&) {
-    content = ContentValue::String(value);
-  }
+  static void Write(const std::string& value, ContentValue& content, WriteContext&) { content = ContentValue::String(value); }
 };
 
 /// An enumeration reads its number, or the name of a value when its namespace declares
@@ -167,8 +166,7 @@ template <class T>
 struct Serializer<Ref<T>> {
   static constexpr bool kIsAsset = std::is_base_of_v<Asset, T>;
   static std::string Expected() {
-    return kIsAsset ? "the name of an asset of type " + TypeOf<T>().name
-                    : "the path of an object with " + TypeOf<T>().name;
+    return kIsAsset ? "the name of an asset of type " + TypeOf<T>().name : "the path of an object with " + TypeOf<T>().name;
   }
   static void Read(Ref<T>& value, const ContentValue& content, ReadContext& context) {
     value = nullptr;
@@ -177,8 +175,8 @@ struct Serializer<Ref<T>> {
     }
     if (content.kind != ContentValue::Kind::String) FailExpected(context, content, Expected());
     context.DeferReference({&value.IdForLoading(), content.text, content.source, content.line,
-                            [](Object* found) { return dynamic_cast<T*>(found) != nullptr; }, TypeOf<T>().name,
-                            kIsAsset, context.Scope()});
+                            [](Object* found) { return dynamic_cast<T*>(found) != nullptr; }, TypeOf<T>().name, kIsAsset,
+                            context.Scope()});
   }
   static void Write(const Ref<T>& value, ContentValue& content, WriteContext&) {
     T* object = value.Get();
@@ -188,7 +186,9 @@ struct Serializer<Ref<T>> {
 
 /// A plain record (not an object) with its own `static void Describe(TypeBuilder<T>&)`.
 template <class T>
-concept DescribedRecord = !std::is_base_of_v<Object, T> && requires { &T::Describe; };
+concept DescribedRecord = !std::is_base_of_v<Object, T> && requires {
+  &T::Describe;
+};
 
 template <DescribedRecord T>
 struct Serializer<T> {

@@ -15,8 +15,7 @@ class Callback {
   Callback() = default;
 
   template <class T>
-    requires std::is_base_of_v<Object, T>
-  Callback(T* owner, void (T::*method)(Args...)) : owner_(owner->Id()), thunk_(&Invoke<T>) {
+  requires std::is_base_of_v<Object, T> Callback(T* owner, void (T::*method)(Args...)) : owner_(owner->Id()), thunk_(&Invoke<T>) {
     static_assert(sizeof(method) <= sizeof(method_));
     std::memcpy(method_, &method, sizeof(method));
   }

@@ -1,14 +1,14 @@
 #include "engine/core/maths.h"
 
-#include <cmath>
 #include <glm/gtc/constants.hpp>
+
+#include <cmath>
 
 namespace engine::maths {
 
 Quaternion Euler(Vector3 degrees) {
   const Vector3 r = glm::radians(degrees);
-  return glm::angleAxis(r.y, Vector3(0, 1, 0)) * glm::angleAxis(r.x, Vector3(1, 0, 0)) *
-         glm::angleAxis(r.z, Vector3(0, 0, 1));
+  return glm::angleAxis(r.y, Vector3(0, 1, 0)) * glm::angleAxis(r.x, Vector3(1, 0, 0)) * glm::angleAxis(r.z, Vector3(0, 0, 1));
 }
 
 Vector3 EulerAngles(Quaternion q) {

@@ -2,11 +2,12 @@
 // Maths of the engine's space: left-handed, x right, y up, z forward, in metres. Euler angles are degrees,
 // applied about z, then x, then y. Interpolation clamps its fraction.
 
-#include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+
+#include <algorithm>
 
 namespace engine {
 

@@ -41,3 +41,14 @@ void ObjectTable::Clear() {
 }
 
 }  // namespace engine
+
+#include "engine/core/ref.h"
+#include "engine/core/type.h"
+
+namespace engine {
+
+void ThrowNullReference(const std::type_info& type) {
+  throw NullReferenceError("a reference to " + Demangle(type) + " is null (never set, or its object is gone)");
+}
+
+}  // namespace engine

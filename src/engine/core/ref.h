@@ -22,8 +22,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(const T* object) : id_(object ? AsObject(object)->Id() : ObjectId{}) {}
   template <class U>
-    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-  Ref(const Ref<U>& other) : Ref(other.Get()) {}
+  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
   static Ref FromId(ObjectId id) {
     Ref ref;

@@ -55,8 +55,7 @@ void EndOfFrame::await_suspend(Routine::Handle waiting) const {
   scheduler.Enqueue(scheduler.endWaits_, waiting, -std::numeric_limits<double>::infinity());
 }
 
-RoutineScheduler::RoutineScheduler(const Time& time, OwnerCheck isOwnerRunning)
-    : time_(time), isOwnerRunning_(isOwnerRunning) {}
+RoutineScheduler::RoutineScheduler(const Time& time, OwnerCheck isOwnerRunning) : time_(time), isOwnerRunning_(isOwnerRunning) {}
 
 RoutineScheduler::~RoutineScheduler() { StopAll(); }
 

@@ -14,8 +14,8 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
-#include <utility>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"

@@ -7,10 +7,10 @@
 namespace engine {
 
 struct Time {
-  double time = 0;               ///< game time in seconds
-  float deltaTime = 0;           ///< game time of the current frame
-  double unscaledTime = 0;       ///< time since start, not scaled, not clamped
-  float unscaledDeltaTime = 0;   ///< real length of the current frame
+  double time = 0;              ///< game time in seconds
+  float deltaTime = 0;          ///< game time of the current frame
+  double unscaledTime = 0;      ///< time since start, not scaled, not clamped
+  float unscaledDeltaTime = 0;  ///< real length of the current frame
   double realtimeSinceStartup = 0;
   float timeScale = 1;
   std::uint64_t frameCount = 0;  ///< frames begun so far

@@ -5,6 +5,7 @@
 // The fields of an object are read through the address of the object itself, so `Object` must be the first
 // base of every described class (interfaces come after it).
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -37,6 +38,9 @@ struct FieldInfo {
 struct MethodInfo {
   std::string name;
   std::vector<const std::type_info*> parameters;
+  /// For each parameter, how content gives it as a constant and how to make a value of it; null when it cannot.
+  std::vector<const Codec*> parameterCodecs;
+  std::vector<std::shared_ptr<void> (*)()> parameterMakers;
   /// `arguments[i]` points at a value of parameter i's type.
   void (*invoke)(void* self, const MethodInfo& method, const void* const* arguments) = nullptr;
   alignas(8) unsigned char function[16] = {};

@@ -59,10 +59,10 @@ class Component : public Object {
   Ref<SceneObject> owner_;
   bool enabled_ = true;
   bool woke_ = false;
-  bool running_ = false;         ///< the enable hook has run and the disable hook not yet
+  bool running_ = false;  ///< the enable hook has run and the disable hook not yet
   bool firstFrameDone_ = false;
   bool destroyed_ = false;
-  bool listed_ = false;          ///< in the engine's list of components to update
+  bool listed_ = false;  ///< in the engine's list of components to update
   // Cleared by the base hooks when they are first called: a component that does not override a per-frame hook
   // is then no longer visited for it.
   bool wantsFrame_ = true;

@@ -68,7 +68,7 @@ class Engine {
   Signal<bool> applicationFocus;
   Signal<bool> applicationPause;
   Signal<> lowMemory;
-  Signal<> applicationQuit;  ///< raised once, before everything is destroyed
+  Signal<> applicationQuit;   ///< raised once, before everything is destroyed
   int screenOrientation = 1;  ///< the platform's current screen orientation (1: portrait)
 
   // Objects.

@@ -46,5 +46,4 @@ class Lifecycle {
   static void Free(SceneObject& object);
 };
 
-
 }  // namespace engine

@@ -120,8 +120,8 @@ SceneObject* SceneBuilder::Build(const ContentValue& node, SceneObject* parent) 
   bool active = true;
   Object* outerScope = Scope();
   if (node.Find("$instance")) SetScope(object);
-  static const char* const kKeys[] = {"name", "active", "position", "rotation", "scale", "layer", "tag",
-                                      "components", "children", "$instance"};
+  static const char* const kKeys[] = {"name",  "active", "position",   "rotation", "scale",
+                                      "layer", "tag",    "components", "children", "$instance"};
   for (const auto& [key, value] : node.members) {
     bool known = false;
     for (const char* allowed : kKeys) known = known || key == allowed;

@@ -32,9 +32,7 @@ SceneManager::Record* SceneManager::Find(Scene scene) {
   return nullptr;
 }
 
-const SceneManager::Record* SceneManager::Find(Scene scene) const {
-  return const_cast<SceneManager*>(this)->Find(scene);
-}
+const SceneManager::Record* SceneManager::Find(Scene scene) const { return const_cast<SceneManager*>(this)->Find(scene); }
 
 void SceneManager::AddRoot(SceneObject& object) {
   if (Record* record = Find(object.GetScene())) {

@@ -1,0 +1,8 @@
+#include "engine/content/describe.h"
+#include "game/foundation/register_foundation_types.h"
+
+namespace nelva {
+
+void RegisterDebugTypes() {}
+
+}  // namespace nelva
