@@ -100,6 +100,15 @@ class Engine {
     services_[typeid(T)] = service;
   }
 
+  /// Class-wide state of one run (a singleton's instance, a shared flag), made on first use and gone with the
+  /// engine, so that a new run starts clean.
+  template <class T>
+  T& State() {
+    std::shared_ptr<void>& slot = state_[typeid(T)];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
  private:
   friend class Lifecycle;
   friend class SceneManager;
@@ -116,6 +125,7 @@ class Engine {
   std::vector<std::function<void()>> posted_, pollers_, lateWork_;
   std::function<void()> drawer_;
   std::unordered_map<std::type_index, void*> services_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> state_;
   double physicsTime_ = 0;
   bool quitRequested_ = false;
   bool shutDown_ = false;
