@@ -1,6 +1,68 @@
-#include <cstdio>
+// The simulated phone's program: reads the command line, starts the engine on the game's content and runs it
+// until the game quits (or for --frames frames).
 
-int main() {
-  std::puts("nelva " NELVA_VERSION);
-  return 0;
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "desktop/options.h"
+#include "desktop/phone.h"
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+#include "engine/scene/engine.h"
+#include "game/register_game_types.h"
+
+namespace {
+
+constexpr const char* kFirstScene = "start";
+
+/// The content folder: the flag, else the one installed beside the program, else the source tree's.
+std::string FindContent(const std::string& given) {
+  if (!given.empty()) return given;
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const std::filesystem::path installed = program.parent_path().parent_path() / "share" / "nelva-skyvale" / "content";
+    if (std::filesystem::is_directory(installed / "scenes")) return installed.string();
+  }
+  return NELVA_SOURCE_CONTENT;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  desktop::Options options;
+  if (auto status = desktop::ParseOptions(argc, argv, options)) return *status;
+  options.contentFolder = FindContent(options.contentFolder);
+
+  nelva::RegisterGameTypes();
+  desktop::Phone phone(options);
+  std::unique_ptr<engine::Engine> game;
+  try {
+    game = std::make_unique<engine::Engine>(options.contentFolder);
+  } catch (const engine::ContentError& error) {
+    std::fprintf(stderr, "nelva: the content is broken: %s\n", error.what());
+    return 1;
+  }
+  phone.Attach(*game);
+  engine::Log::Info("the private data folder is {}", phone.DataFolder());
+  game->scenes.Load(kFirstScene, engine::LoadSceneMode::Single);
+
+  // Headless, time advances 1/60 s a frame as fast as the machine allows; otherwise frames follow the clock.
+  using Clock = std::chrono::steady_clock;
+  const auto frameLength = std::chrono::duration<double>(1.0 / 60.0);
+  auto last = Clock::now();
+  for (long frame = 0; !game->QuitRequested() && (options.frames < 0 || frame < options.frames); ++frame) {
+    if (options.headless) {
+      game->Frame(1.0 / 60.0);
+      continue;
+    }
+    const auto now = Clock::now();
+    game->Frame(std::chrono::duration<double>(now - last).count());
+    last = now;
+    std::this_thread::sleep_until(now + frameLength);
+  }
+  game.reset();
+  return options.headless && engine::Log::ErrorCount() > 0 ? 1 : 0;
 }

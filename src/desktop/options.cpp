@@ -1,0 +1,41 @@
+#include "desktop/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <regex>
+
+namespace desktop {
+
+const char* Version();
+
+std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
+  CLI::App app{"Nelva Skyvale: travel the globe, find animals with the camera, and dress up for new careers."};
+  app.set_version_flag("--version", std::string("nelva ") + Version());
+  std::string window;
+  app.add_option("--data-dir", options.dataFolder, "The private data folder (it then holds the gallery too)");
+  app.add_option("--content", options.contentFolder, "Where the game's content is read from");
+  app.add_option("--language", options.language, "The device's language, such as en, de or pt-BR");
+  app.add_option("--window", window, "The window's size, WxH (540x960 by default)");
+  app.add_option("--seed", options.seed, "The seed of every random choice");
+  app.add_flag("--headless", options.headless, "Run without a window, as fast as the machine allows");
+  app.add_option("--frames", options.frames, "Stop after this many frames");
+  app.add_option("--script", options.script, "Play a script, one command a line");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error);
+  }
+  if (!window.empty()) {
+    std::smatch size;
+    if (!std::regex_match(window, size, std::regex(R"((\d{2,5})x(\d{2,5}))"))) {
+      std::fprintf(stderr, "--window: expected WxH, such as 540x960, not \"%s\"\n", window.c_str());
+      return 2;
+    }
+    options.width = std::stoi(size[1]);
+    options.height = std::stoi(size[2]);
+  }
+  return std::nullopt;
+}
+
+}  // namespace desktop

@@ -1,0 +1,31 @@
+#include "desktop/phone.h"
+
+#include "desktop/curl_http.h"
+#include "desktop/data_folder.h"
+#include "desktop/device_language.h"
+#include "desktop/json_preferences.h"
+#include "desktop/json_string_tables.h"
+#include "engine/scene/engine.h"
+
+namespace desktop {
+
+Phone::Phone(const Options& options)
+    : dataFolder_(options.dataFolder.empty() ? DefaultDataFolderPath() : options.dataFolder),
+      files_(std::make_unique<desktop::DataFolder>(dataFolder_)),
+      preferences_(std::make_unique<JsonPreferences>(*files_)),
+      http_(std::make_unique<CurlHttp>()),
+      localisation_(std::make_unique<JsonStringTables>(options.contentFolder + "/strings",
+                                                       DeviceLanguageFromEnvironment(options.language))) {}
+
+Phone::~Phone() = default;
+
+void Phone::Attach(engine::Engine& engine) {
+  engine.SetService<device::Files>(files_.get());
+  engine.SetService<device::Preferences>(preferences_.get());
+  engine.SetService<device::Http>(http_.get());
+  engine.SetService<device::Localisation>(localisation_.get());
+  device::Http* http = http_.get();
+  engine.AddPoller([http] { http->Poll(); });
+}
+
+}  // namespace desktop

@@ -1,0 +1,41 @@
+#pragma once
+// The simulated phone: the desktop's implementations of the device services, made for one run and handed to
+// the engine. Destroyed after the engine, since the game's objects use the services until they are gone.
+
+#include <memory>
+#include <string>
+
+#include "desktop/options.h"
+
+namespace engine {
+class Engine;
+}
+namespace device {
+class Files;
+class Preferences;
+class Http;
+class Localisation;
+}  // namespace device
+
+namespace desktop {
+
+class Phone {
+ public:
+  explicit Phone(const Options& options);
+  ~Phone();
+
+  /// Hands the services to the engine and has the HTTP client polled every frame.
+  void Attach(engine::Engine& engine);
+
+  device::Files& Files() { return *files_; }
+  const std::string& DataFolder() const { return dataFolder_; }
+
+ private:
+  std::string dataFolder_;
+  std::unique_ptr<device::Files> files_;
+  std::unique_ptr<device::Preferences> preferences_;
+  std::unique_ptr<device::Http> http_;
+  std::unique_ptr<device::Localisation> localisation_;
+};
+
+}  // namespace desktop
