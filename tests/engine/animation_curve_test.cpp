@@ -20,9 +20,14 @@ TEST(AnimationCurve, EvaluatesHermiteSegmentsAndClampsOutsideTheKeys) {
     float expected;
   };
   const Case cases[] = {
-      {-5, 0}, {0, 0},       {0.5f, 0.5f},  // flat tangents: smoothstep, halfway at the middle
-      {0.25f, 0.15625f},                    // 3s^2 - 2s^3 at s = 0.25
-      {1, 1},  {1.5f, 0.5f}, {2, 0},       {9, 0},
+      {-5, 0},
+      {0, 0},
+      {0.5f, 0.5f},       // flat tangents: smoothstep, halfway at the middle
+      {0.25f, 0.15625f},  // 3s^2 - 2s^3 at s = 0.25
+      {1, 1},
+      {1.5f, 0.5f},
+      {2, 0},
+      {9, 0},
   };
   for (const Case& c : cases) EXPECT_NEAR(curve.Evaluate(c.time), c.expected, 1e-5f) << "at " << c.time;
 

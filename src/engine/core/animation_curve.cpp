@@ -25,8 +25,8 @@ AnimationCurve AnimationCurve::Linear(float start, float startValue, float end, 
 }
 
 void AnimationCurve::AddKey(Keyframe key) {
-  auto at = std::upper_bound(keys_.begin(), keys_.end(), key.time,
-                             [](float time, const Keyframe& other) { return time < other.time; });
+  auto at =
+      std::upper_bound(keys_.begin(), keys_.end(), key.time, [](float time, const Keyframe& other) { return time < other.time; });
   keys_.insert(at, key);
 }
 
@@ -35,8 +35,7 @@ float AnimationCurve::Evaluate(float time) const {
   if (time <= keys_.front().time) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
   // The segment whose right key is the first one after `time`.
-  auto right = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                [](float at, const Keyframe& key) { return at < key.time; });
+  auto right = std::upper_bound(keys_.begin(), keys_.end(), time, [](float at, const Keyframe& key) { return at < key.time; });
   const Keyframe& a = *(right - 1);
   const Keyframe& b = *right;
   const float span = b.time - a.time;

@@ -22,7 +22,7 @@ class RegisteredComponent : public engine::Component, public IRegistrable<TRegis
 
   engine::Ref<TRegistrableId> referenceID() const override { return _referenceID; }
 
-  engine::Ref<TRegisterer> _registerList;   ///< the registry asset, authored
+  engine::Ref<TRegisterer> _registerList;    ///< the registry asset, authored
   engine::Ref<TRegistrableId> _referenceID;  ///< the identifier asset, authored
 
  protected:

@@ -91,7 +91,8 @@ TYPED_TEST(SingletonTest, CreatesAKeptObjectWhenTheSceneHasNone) {
 TYPED_TEST(SingletonTest, WithTwoInTheSceneLogsAnErrorAndCreatesNothing) {
   this->StartWith(2);
   engine::Ref<TypeParam> instance = TypeParam::Instance();
-  EXPECT_TRUE(instance == this->game.template Find<TypeParam>("Holder0") || instance == this->game.template Find<TypeParam>("Holder1"));
+  EXPECT_TRUE(instance == this->game.template Find<TypeParam>("Holder0") ||
+              instance == this->game.template Find<TypeParam>("Holder1"));
   EXPECT_TRUE(this->game.Logged("there should never be more than 1 singleton!", LogLevel::Error));
   EXPECT_EQ(this->game.Engine().template FindAll<TypeParam>().size(), 2u);
 }
