@@ -53,7 +53,11 @@ inline std::string Text(float number) { return fmt::format("{:.1f}", number); }
 inline std::string Text(bool value) { return value ? "true" : "false"; }
 inline std::string Text(int number) { return std::to_string(number); }
 inline std::string Text(nelva::AppFocusMode mode) { return nelva::EnumNames(mode)[static_cast<std::size_t>(mode)].name; }
-inline std::string Text(engine::Scene scene) { return scene ? engine::Engine::Current().scenes.NameOf(scene) : "none"; }
+inline std::string Text(engine::Scene scene) {
+  if (!scene) return "none";
+  const std::string name = engine::Engine::Current().scenes.NameOf(scene);
+  return name.empty() ? "closed" : name;
+}
 inline std::string Text(engine::LoadSceneMode mode) { return mode == engine::LoadSceneMode::Additive ? "Additive" : "Single"; }
 
 /// Notes each raise of `event` as "label(arg, arg)"; declare it after the game so that it goes first.
@@ -71,7 +75,8 @@ class Recorder : public nelva::IGameEventRegisterT<A...> {
 
   void OnEventRaised(nelva::GameEventT<A...>&, A... args) override {
     std::string text;
-    ((text += (text.empty() ? "" : ", ") + Text(args)), ...);
+    bool first = true;
+    ((text += (first ? "" : ", ") + Text(args), first = false), ...);
     lines_.push_back(label_ + "(" + text + ")");
   }
 
