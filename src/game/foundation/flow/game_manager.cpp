@@ -72,8 +72,7 @@ void GameManager::ActivatePreloadedScene() {
 }
 
 bool GameManager::IsSceneLoaded(const std::string& sceneName) const {
-  return (_currentSceneLoad && _currentSceneLoad->sceneName == sceneName) ||
-         engine::Engine::Current().scenes.IsOpen(sceneName);
+  return (_currentSceneLoad && _currentSceneLoad->sceneName == sceneName) || engine::Engine::Current().scenes.IsOpen(sceneName);
 }
 
 void GameManager::TestActivation() {

@@ -59,7 +59,7 @@ class GameManager : public ReloadedAsset {
   engine::Ref<ScenePreloadStringGameEvent> _scenePreloadFinishedEvt;
   engine::Ref<ScenePreloadStringGameEvent> _scenePreloadActivatedEvt;
   engine::Ref<ScenePreloadProgressGameEvent> _scenePreloadProgressEvt;
-  SceneLoadGameEventHandle _sceneLoadEvt;             ///< heard only to log the loads while one runs
+  SceneLoadGameEventHandle _sceneLoadEvt;            ///< heard only to log the loads while one runs
   std::optional<PendingLoadData> _currentSceneLoad;  ///< the request being served; none when idle
 
  private:

@@ -31,11 +31,11 @@ class Sequence : public engine::Component {
   SequenceItem& CurrentItem();
   virtual bool AutoRun() const { return _autoRun; }
 
-  std::vector<SequenceItem> _items;   ///< the steps in order, authored
-  bool currentItemComplete = false;   ///< set by ItemComplete for the current step
-  int _currentItemIdx = 0;            ///< -1 before the first step of a run
-  MultiEvent _endEvt;                 ///< executed when a run has no step left
-  bool _autoRun = false;              ///< run when the component wakes
+  std::vector<SequenceItem> _items;  ///< the steps in order, authored
+  bool currentItemComplete = false;  ///< set by ItemComplete for the current step
+  int _currentItemIdx = 0;           ///< -1 before the first step of a run
+  MultiEvent _endEvt;                ///< executed when a run has no step left
+  bool _autoRun = false;             ///< run when the component wakes
 
  protected:
   void OnWake() override;

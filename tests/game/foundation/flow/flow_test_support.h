@@ -22,10 +22,7 @@ namespace flow_test {
 class Notes : public engine::Asset {
  public:
   static void Describe(engine::TypeBuilder<Notes>& type) {
-    type.Base<engine::Asset>()
-        .Method("Note", &Notes::Note)
-        .Method("Fail", &Notes::Fail)
-        .Method("RerunOnce", &Notes::RerunOnce);
+    type.Base<engine::Asset>().Method("Note", &Notes::Note).Method("Fail", &Notes::Fail).Method("RerunOnce", &Notes::RerunOnce);
   }
   void OnEnabled() override { lines.clear(); }
 

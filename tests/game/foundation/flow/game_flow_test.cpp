@@ -69,7 +69,8 @@ std::string FlowScene(const std::string& flowType, const std::string& moreObject
                             Step("TryToStartState", false) + "," + Step("StopNavigating", true) + "," +
                             Step("CheckForEnqueuedStatesChanges", true);
   return R"({"objects": [{"name": "Flow", "components": [{"$type": "Sequence", "_items": [)" + steps + R"(]},
-    {"$type": ")" + flowType +
+    {"$type": ")" +
+         flowType +
          R"(", "OnGameStateLoaded": "Loaded", "OnGameStateInitialized": "Initialized", "OnGameStateStarted": "Started",
      "OnGameStateFinished": "Finished", "OnGameStateUnloaded": "Unloaded",
      "OnGameStateChangeRequest": {"_Event": "Request"}, "OnEnqueuedGameStateChangeRequest": {"_Event": "EnqueuedRequest"},
@@ -157,8 +158,9 @@ TEST_F(GameFlowTest, ListenersSeeTheNewFlagsAndHooksRunFirst) {
     Lines* seen;
     nelva::GameFlow* flow;
     void OnEventRaised(nelva::GameEventT<Ref<GameState>>&, Ref<GameState> state) override {
-      if (state) seen->push_back(flow_test::Text(state) + " " + std::to_string(static_cast<int>(state->CurrentStatus())) +
-                                 " current " + flow_test::Text(flow->CurrentState()));
+      if (state)
+        seen->push_back(flow_test::Text(state) + " " + std::to_string(static_cast<int>(state->CurrentStatus())) + " current " +
+                        flow_test::Text(flow->CurrentState()));
     }
   } watcher;
   watcher.seen = &seen;

@@ -102,8 +102,7 @@ TEST_F(GameManagerTest, RequestsWaitInTurnAndThoseForTheLoadingOrAnOpenSceneAnsw
   EXPECT_EQ(manager->pendingLoads.size(), 2u);
 
   game.Frame(3);
-  EXPECT_EQ(Take(), (Lines{"progress(a, 0.5)", "finished(a)", "callback a", "activated(a)", "requested(b)",
-                           "progress(b, 0.0)"}));
+  EXPECT_EQ(Take(), (Lines{"progress(a, 0.5)", "finished(a)", "callback a", "activated(a)", "requested(b)", "progress(b, 0.0)"}));
   EXPECT_EQ(manager->pendingLoads.size(), 1u);
 }
 
@@ -134,8 +133,8 @@ TEST_F(GameManagerTest, ALoadWithoutActivationWaitsForActivatePreloadedScene) {
   manager->PreloadScene("other", LoadSceneMode::Additive);
   EXPECT_THROW(manager->ActivatePreloadedScene(), std::logic_error);
   game.Frame(3);
-  EXPECT_EQ(Take(), (Lines{"progress(b, 0.5)", "finished(b)", "callback b", "activated(b)", "requested(other)",
-                           "progress(other, 0.0)"}));
+  EXPECT_EQ(Take(),
+            (Lines{"progress(b, 0.5)", "finished(b)", "callback b", "activated(b)", "requested(other)", "progress(other, 0.0)"}));
 }
 
 TEST_F(GameManagerTest, ASceneThatCannotBeLoadedIsReportedAndTheQueueGoesOn) {

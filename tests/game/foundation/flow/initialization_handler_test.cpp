@@ -52,7 +52,8 @@ class InitializationHandlerTest : public ::testing::Test {
                  (reportAtOnce ? "true" : "false") + R"(, "_dependences": [)" + dependences + "]}]},\n";
     }
     game->Write("scenes/main.json", R"({"objects": [)" + objects + R"(
-      {"name": "Handler", "components": [{"$type": "InitializationHandler", "_initializationItems": [)" + listed + R"(],
+      {"name": "Handler", "components": [{"$type": "InitializationHandler", "_initializationItems": [)" +
+                                        listed + R"(],
         "_endEvt": {"_callbacks": [{"asset": "Notes", "method": "Note", "arg": "end"}]}}]}]})");
     game->Start();
     game->Load("main");

@@ -24,8 +24,8 @@ class SystemEventsHandlerTest : public ::testing::Test {
       {"$type": "ActiveSceneChangedGameEvent", "$name": "ActiveChanged"},
       {"$type": "FocusModeChangedGameEvent", "$name": "Focus"},
       {"$type": "ScreenOrientationChangeGameEvent", "$name": "Orientation"}])");
-    game.Write("scenes/main.json", R"({"objects": [{"name": "System", "components": [{"$type": "SystemEventsHandler", )" +
-                                       handlerFields + "}]}]}");
+    game.Write("scenes/main.json",
+               R"({"objects": [{"name": "System", "components": [{"$type": "SystemEventsHandler", )" + handlerFields + "}]}]}");
     game.Write("scenes/extra.json", R"({"objects": [{"name": "Extra"}]})");
     game.Start();
     game.Load("main");
@@ -63,9 +63,14 @@ TEST_F(SystemEventsHandlerTest, PauseWinsOverFocusAndOnlyChangesOfModeAreRaised)
     Lines raised;
   };
   const Case cases[] = {
-      {"focus", false, {"mode(NOT_FOCUSED)"}}, {"pause", true, {"mode(PAUSED)"}}, {"focus", true, {}},
-      {"pause", false, {"mode(FOCUSED)"}},     {"pause", true, {"mode(PAUSED)"}}, {"pause", false, {"mode(FOCUSED)"}},
-      {"focus", true, {}},                     {"focus", true, {}},
+      {"focus", false, {"mode(NOT_FOCUSED)"}},
+      {"pause", true, {"mode(PAUSED)"}},
+      {"focus", true, {}},
+      {"pause", false, {"mode(FOCUSED)"}},
+      {"pause", true, {"mode(PAUSED)"}},
+      {"pause", false, {"mode(FOCUSED)"}},
+      {"focus", true, {}},
+      {"focus", true, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.notification) + (c.value ? " true" : " false"));
