@@ -5,7 +5,10 @@
 // run of such steps, end action included, completes inside `Run()`.
 //
 // Re-entrance is allowed and relied on: the game flow's last step calls `Run()` on its own sequence for a queued
-// change, and the step that called it then carries on with whatever step is current in the new run.
+// change, and the step that called it then carries on with whatever step is current in the new run: its end
+// action comes a second time when the new run has ended inside the call, and a second completion check runs
+// when the new run waits at its first step (one completion still moves it on once, as long as that step has no
+// wait after it, during which the completion stays set).
 
 #include <vector>
 
