@@ -63,7 +63,7 @@ std::string Step(const char* method, bool autocomplete) {
          R"(, "_event": {"_callbacks": [{"target": "Flow", "method": ")" + method + R"("}]}})";
 }
 
-std::string FlowScene(const std::string& flowType, const std::string& moreObjects) {
+std::string FlowScene(const std::string& flowType, const std::string& moreObjects, const std::string& flowFields) {
   const std::string steps = Step("TryToFinishState", false) + "," + Step("TryToUnloadState", false) + "," +
                             Step("TryToLoadState", false) + "," + Step("TryToInitializeState", false) + "," +
                             Step("TryToStartState", false) + "," + Step("StopNavigating", true) + "," +
@@ -74,8 +74,8 @@ std::string FlowScene(const std::string& flowType, const std::string& moreObject
          R"(", "OnGameStateLoaded": "Loaded", "OnGameStateInitialized": "Initialized", "OnGameStateStarted": "Started",
      "OnGameStateFinished": "Finished", "OnGameStateUnloaded": "Unloaded",
      "OnGameStateChangeRequest": {"_Event": "Request"}, "OnEnqueuedGameStateChangeRequest": {"_Event": "EnqueuedRequest"},
-     "OnNextStepGameState": {"_Event": "NextStepEvt"}, "_defaultInitial": "Waits", "changeStateSequence": "Flow"}]})" +
-         moreObjects + "]}";
+     "OnNextStepGameState": {"_Event": "NextStepEvt"}, "_defaultInitial": "Waits", "changeStateSequence": "Flow")" +
+         flowFields + "}]}" + moreObjects + "]}";
 }
 
 class GameFlowTest : public ::testing::Test {
@@ -85,9 +85,9 @@ class GameFlowTest : public ::testing::Test {
     engine::Register<HookedFlow>("Test.HookedFlow");
   }
 
-  void Start(const std::string& moreObjects = "", const std::string& flowType = "GameFlow") {
+  void Start(const std::string& moreObjects = "", const std::string& flowType = "GameFlow", const std::string& flowFields = "") {
     game.Write("assets/flow.json", kAssets);
-    game.Write("scenes/main.json", FlowScene(flowType, moreObjects));
+    game.Write("scenes/main.json", FlowScene(flowType, moreObjects, flowFields));
     game.Write("scenes/level.json", R"({"objects": [{"name": "LevelRoot"}]})");
     game.Start();
     game.Load("main");
@@ -131,6 +131,15 @@ TEST_F(GameFlowTest, AFirstChangeWaitsAtEachStepForTheNextStepEvent) {
   EXPECT_EQ(Flow().CurrentState(), State("Waits"));
   EXPECT_EQ(Flow().NextState(), nullptr);
   EXPECT_TRUE(State("Waits")->CheckStatus(Status::Loaded | Status::Initialized | Status::Started));
+}
+
+TEST_F(GameFlowTest, AutoInitializationChangesToTheDefaultStateOnTheFirstFrame) {
+  Start("", "GameFlow", R"(, "_autoInitialization": true)");
+  EXPECT_FALSE(Flow().navigating);
+  game.Frame();
+  EXPECT_EQ(Take(), (Lines{"finished(none)", "unloaded(none)", "loaded(Waits)"}));
+  game.Frame(2);
+  EXPECT_TRUE(Take().empty());
 }
 
 TEST_F(GameFlowTest, PassThroughStatesChangeInsideChangeStateAndLeaveTheOldStateUnflagged) {
