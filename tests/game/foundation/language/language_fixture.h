@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,11 @@
 #include "game/foundation/language/language_manager_wrapper.h"
 #include "game/foundation/language/nv_language_manager.h"
 #include "support/test_game.h"
+
+namespace nelva {
+/// Failures name the language rather than print its bytes.
+inline void PrintTo(IsoByLanguageConfig::Language language, std::ostream* out) { *out << NameOf(language); }
+}  // namespace nelva
 
 namespace language_test {
 
