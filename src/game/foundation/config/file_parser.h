@@ -79,8 +79,7 @@ class FileParser : public InitWrapperItemBase {
   /// The download itself; GetRemoteData marks it resolved however it ends.
   engine::Routine Download();
 
-  /// The version of `text` when it is a configuration that FileToParse can take, else none (after logging why, as an error or a
-  /// warning).
+  /// The version of `text` when FileToParse can take it, else none, after logging why (a bad download is an error).
   std::optional<int> UsableVersion(const std::string& text, const std::string& label, bool asError);
   void ChooseAndLoad();
 
