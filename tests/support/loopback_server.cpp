@@ -1,4 +1,4 @@
-#include "device/loopback_server.h"
+#include "support/loopback_server.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
