@@ -3,6 +3,7 @@
 #include "desktop/curl_http.h"
 #include "desktop/data_folder.h"
 #include "desktop/device_language.h"
+#include "desktop/icu_unicode.h"
 #include "desktop/json_preferences.h"
 #include "desktop/json_string_tables.h"
 #include "engine/scene/engine.h"
@@ -15,7 +16,8 @@ Phone::Phone(const Options& options)
       preferences_(std::make_unique<JsonPreferences>(*files_)),
       http_(std::make_unique<CurlHttp>()),
       localisation_(std::make_unique<JsonStringTables>(options.contentFolder + "/strings",
-                                                       DeviceLanguageFromEnvironment(options.language))) {}
+                                                       DeviceLanguageFromEnvironment(options.language))),
+      unicode_(std::make_unique<IcuUnicode>()) {}
 
 Phone::~Phone() = default;
 
@@ -24,6 +26,7 @@ void Phone::Attach(engine::Engine& engine) {
   engine.SetService<device::Preferences>(preferences_.get());
   engine.SetService<device::Http>(http_.get());
   engine.SetService<device::Localisation>(localisation_.get());
+  engine.SetService<device::Unicode>(unicode_.get());
   device::Http* http = http_.get();
   engine.AddPoller([http] { http->Poll(); });
 }

@@ -15,6 +15,7 @@ class Files;
 class Preferences;
 class Http;
 class Localisation;
+class Unicode;
 }  // namespace device
 
 namespace desktop {
@@ -36,6 +37,7 @@ class Phone {
   std::unique_ptr<device::Preferences> preferences_;
   std::unique_ptr<device::Http> http_;
   std::unique_ptr<device::Localisation> localisation_;
+  std::unique_ptr<device::Unicode> unicode_;
 };
 
 }  // namespace desktop

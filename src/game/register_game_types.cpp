@@ -1,9 +1,13 @@
 #include "game/register_game_types.h"
 
+#include "engine/scene/register_engine_types.h"
 #include "game/foundation/register_foundation_types.h"
 
 namespace nelva {
 
-void RegisterGameTypes() { RegisterFoundationTypes(); }
+void RegisterGameTypes() {
+  engine::RegisterEngineTypes();
+  RegisterFoundationTypes();
+}
 
 }  // namespace nelva
