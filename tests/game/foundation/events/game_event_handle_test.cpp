@@ -135,6 +135,16 @@ TEST_F(GameEventHandleTest, CallbacksMayChangeTheirHandleDuringARaiseAndGoneOwne
   game.Engine().Destroy(&a->Owner());
   game.Frame();
   EXPECT_TRUE(RaiseAndTake().empty());
+
+  // A lone callback is called in place: it may grow its handle's list (moving it) and remove itself.
+  other.AddEventListener({b, &Target::Int});
+  b->during = [this] {
+    b->during = nullptr;
+    for (int i = 0; i < 16; ++i) other.AddEventListener({b, &Target::Other});
+    other.RemoveEventListener({b, &Target::Int});
+  };
+  EXPECT_EQ(RaiseAndTake(), (CallLog{"b.Int 5"}));
+  EXPECT_EQ(other._Execute.size(), 16u);
 }
 
 TEST_F(GameEventHandleTest, AHandleGoingAwayUnregistersItself) {
