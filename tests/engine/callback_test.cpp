@@ -44,7 +44,7 @@ TEST(Callback, CallsTheOwnersMethodComparesByOwnerAndMethodAndSkipsGoneOwners) {
   Base* base = two;
 
   const Callback<int> own{one, &Derived::Own};
-  const Callback<int> step{base, &Base::Step};  // virtual: the override runs
+  const Callback<int> step{base, &Base::Step};                       // virtual: the override runs
   const Callback<int> heard{static_cast<Base*>(one), &Base::Heard};  // overrides the interface's
   own(1);
   step(2);

@@ -10,9 +10,7 @@ namespace nelva {
 
 void FramesCounter::Describe(engine::TypeBuilder<FramesCounter>& type) { type.Base<engine::Component>(); }
 
-void FramesCounter::OnFrame() {
-  deltaTime += (engine::Engine::Current().time.unscaledDeltaTime - deltaTime) * 0.1f;
-}
+void FramesCounter::OnFrame() { deltaTime += (engine::Engine::Current().time.unscaledDeltaTime - deltaTime) * 0.1f; }
 
 std::string FramesCounter::LabelText() const {
   char text[64];

@@ -66,9 +66,9 @@ std::string TextRich::ToString() const {
 }
 
 const char* LowerCaseName(TextRich::ColorName colorName) {
-  static constexpr const char* kNames[] = {"none",   "black",  "blue",   "brown", "cyan",  "darkblue", "green",
-                                           "grey",   "lightblue", "lime", "magenta", "maroon", "navy",   "olive",
-                                           "orange", "purple", "red",    "silver", "teal",  "white",    "yellow"};
+  static constexpr const char* kNames[] = {"none",   "black",     "blue", "brown",   "cyan",   "darkblue", "green",
+                                           "grey",   "lightblue", "lime", "magenta", "maroon", "navy",     "olive",
+                                           "orange", "purple",    "red",  "silver",  "teal",   "white",    "yellow"};
   const auto index = static_cast<std::size_t>(colorName);
   return index < std::size(kNames) ? kNames[index] : "none";
 }

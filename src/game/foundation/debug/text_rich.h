@@ -76,9 +76,9 @@ const char* LowerCaseName(TextRich::ColorName colorName);
 std::string HexRgba(engine::Color color);
 
 constexpr std::array<engine::EnumName, 21> EnumNames(TextRich::ColorName) {
-  return {{{"None", 0},       {"Black", 1},   {"Blue", 2},    {"Brown", 3},   {"Cyan", 4},    {"Darkblue", 5}, {"Green", 6},
-           {"Grey", 7},       {"Lightblue", 8}, {"Lime", 9},  {"Magenta", 10}, {"Maroon", 11}, {"Navy", 12},    {"Olive", 13},
-           {"Orange", 14},    {"Purple", 15}, {"Red", 16},    {"Silver", 17}, {"Teal", 18},   {"White", 19},   {"Yellow", 20}}};
+  return {{{"None", 0},    {"Black", 1},     {"Blue", 2}, {"Brown", 3},    {"Cyan", 4},    {"Darkblue", 5}, {"Green", 6},
+           {"Grey", 7},    {"Lightblue", 8}, {"Lime", 9}, {"Magenta", 10}, {"Maroon", 11}, {"Navy", 12},    {"Olive", 13},
+           {"Orange", 14}, {"Purple", 15},   {"Red", 16}, {"Silver", 17},  {"Teal", 18},   {"White", 19},   {"Yellow", 20}}};
 }
 constexpr std::array<engine::EnumName, 4> EnumNames(TextRich::Style) {
   return {{{"Normal", 0}, {"Bold", 1}, {"Italics", 2}, {"BoldAndItalics", 3}}};

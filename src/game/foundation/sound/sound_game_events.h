@@ -11,7 +11,8 @@
 
 namespace nelva {
 
-class SendSoundEventGameEvent : public GameEventOf<SendSoundEventGameEvent, engine::Ref<SoundEvent>, engine::Ref<engine::SceneObject>> {
+class SendSoundEventGameEvent
+    : public GameEventOf<SendSoundEventGameEvent, engine::Ref<SoundEvent>, engine::Ref<engine::SceneObject>> {
  public:
   static constexpr std::array kLabels{"evt", "obj"};
 };

@@ -75,8 +75,9 @@ class DebuggerTest : public ::testing::Test {
   void Start(const std::string& settings, const std::string& profile) {
     game->Write("assets/debug.json", R"([
       {"$type": "DebuggerSettings", "$name": "DebuggerSettings", "Profile": "Profile")" +
-                                        settings + R"(},
-      {"$type": "DebuggerProfile", "$name": "Profile")" + profile + R"(},
+                                         settings + R"(},
+      {"$type": "DebuggerProfile", "$name": "Profile")" +
+                                         profile + R"(},
       {"$type": "DebuggerPrefixClass", "$name": "ClassPrefix"},
       {"$type": "DebuggerPrefixFrameCount", "$name": "FramePrefix"},
       {"$type": "DebuggerPrefixText", "$name": "LevelPrefix", "verbosePrefix": "V: ", "debugPrefix": "D: ",
@@ -144,7 +145,8 @@ TEST_F(DebuggerTest, LevelsPickTheirColourTheirPrefixTextAndHowTheyAreWritten) {
     EXPECT_EQ(lines[i].text, expected[i].second) << i;
   }
 
-  const engine::Color defaults[] = {{1, 1, 1, 1}, {0, 1, 1, 1}, {0, 1, 0, 1}, {1, 235.0f / 255, 4.0f / 255, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}};
+  const engine::Color defaults[] = {{1, 1, 1, 1}, {0, 1, 1, 1}, {0, 1, 0, 1}, {1, 235.0f / 255, 4.0f / 255, 1},
+                                    {1, 0, 0, 1}, {1, 0, 0, 1}};
   for (int level = 0; level < 6; ++level) EXPECT_EQ(Debugger::GetLevelColor(static_cast<LogLevel>(level)), defaults[level]);
   EXPECT_THROW(Debugger::GetLevelColor(static_cast<LogLevel>(6)), std::out_of_range);
   const nelva::DebuggerPrefixText& text = *game->Asset<nelva::DebuggerPrefixText>("LevelPrefix");
@@ -164,8 +166,8 @@ TEST_F(DebuggerTest, SwitchBuildAndLevelDecideWhetherAnythingIsWritten) {
   Debugger::LogWarning<WindowManager>("at the level");
   Debugger::LogError<WindowManager>("above it");
   Debugger::LogException(std::runtime_error("thrown"));
-  EXPECT_EQ(Texts(), (std::vector<std::string>{"<color=#FFEB04FF>at the level</color>", "<color=#FF0000FF>above it</color>",
-                                               "thrown"}));
+  EXPECT_EQ(Texts(),
+            (std::vector<std::string>{"<color=#FFEB04FF>at the level</color>", "<color=#FF0000FF>above it</color>", "thrown"}));
 
   // A build that is not a development build writes only with LogInMasterBuild.
   game->Engine().State<nelva::DebuggerState>().developmentBuild = false;
@@ -222,8 +224,8 @@ TEST_F(DebuggerTest, MissingSettingsOrProfileAreReportedOnceAndReplacedByDefault
   game->Start();
   EXPECT_FALSE(Debugger::Settings());
   Debugger::LogInfo<Window>("x");
-  EXPECT_EQ(Texts(), (std::vector<std::string>{"There is no profile in debugger settings. Using defaults",
-                                               "<color=#0000FFFF>x</color>"}));
+  EXPECT_EQ(Texts(),
+            (std::vector<std::string>{"There is no profile in debugger settings. Using defaults", "<color=#0000FFFF>x</color>"}));
   EXPECT_EQ(Debugger::Settings().Get(), game->Asset<nelva::DebuggerSettings>("DebuggerSettings"));
 }
 

@@ -74,27 +74,19 @@ TEST_F(GameEventTest, ListChangesDuringARaiseFollowThePositions) {
   };
   const std::vector<Case> cases = {
       {"a listener registered during the raise is first called at the next one",
-       [](GameEventTest& t) {
-         t.x.during = [&t] { t.event->RegisterListener(&t.extra); };
-       },
+       [](GameEventTest& t) { t.x.during = [&t] { t.event->RegisterListener(&t.extra); }; },
        {"Z 5", "Y 5", "X 5", "W 5"},
        {"N 5", "Z 5", "Y 5", "X 5", "W 5"}},
       {"a listener that unregisters itself: the others are still called once",
-       [](GameEventTest& t) {
-         t.y.during = [&t] { t.event->UnregisterListener(&t.y); };
-       },
+       [](GameEventTest& t) { t.y.during = [&t] { t.event->UnregisterListener(&t.y); }; },
        {"Z 5", "Y 5", "X 5", "W 5"},
        {"Z 5", "X 5", "W 5"}},
       {"unregistering one already called changes nothing for the rest",
-       [](GameEventTest& t) {
-         t.y.during = [&t] { t.event->UnregisterListener(&t.z); };
-       },
+       [](GameEventTest& t) { t.y.during = [&t] { t.event->UnregisterListener(&t.z); }; },
        {"Z 5", "Y 5", "X 5", "W 5"},
        {"Y 5", "X 5", "W 5"}},
       {"Z removes X, not yet called: the next position holds Z again",
-       [](GameEventTest& t) {
-         t.z.during = [&t] { t.event->UnregisterListener(&t.x); };
-       },
+       [](GameEventTest& t) { t.z.during = [&t] { t.event->UnregisterListener(&t.x); }; },
        {"Z 5", "Z 5", "Y 5", "W 5"},
        {"Z 5", "Y 5", "W 5"}},
       {"removals that leave the next positions past the end pass over them",

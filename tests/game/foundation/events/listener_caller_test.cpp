@@ -52,8 +52,9 @@ class ListenerCallerTest : public ::testing::Test {
     engine::Register<MultiHolder>("Test.MultiHolder");
     game.Write("assets/events.json", kEvents);
     game.Write("scenes/start.json", kScene);
-    game.Write("scenes/orphans.json",
-               R"({"objects": [{"name": "Orphan", "components": [{"$type": "IntGameEventListener"}, {"$type": "IntGameEventCaller"}]}]})");
+    game.Write(
+        "scenes/orphans.json",
+        R"({"objects": [{"name": "Orphan", "components": [{"$type": "IntGameEventListener"}, {"$type": "IntGameEventCaller"}]}]})");
     game.Start();
     game.Load("start");
     game.Find<Target>("Log")->log = &log;
