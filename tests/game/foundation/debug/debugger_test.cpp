@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <stdexcept>
 
@@ -54,6 +55,13 @@ TEST(TextRich, WritesOnlyTheTagsThatWereSet) {
     EXPECT_EQ(c.piece.ColorSetted(), c.colorSetted) << c.written;
   }
 
+  // Every colour name is written as its content name in lower case.
+  for (const engine::EnumName& name : EnumNames(Name{})) {
+    std::string lower = name.name;
+    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    EXPECT_EQ(nelva::LowerCaseName(static_cast<Name>(name.value)), lower);
+  }
+
   // The properties set their flags; a name and a colour nest, the name inside.
   TextRich piece("x");
   piece.TextColorName(Name::Teal);
@@ -84,7 +92,13 @@ class DebuggerTest : public ::testing::Test {
        "infoPrefix": "I: ", "warningPrefix": "W: ", "errorPrefix": "E: "},
       {"$type": "IDAsset", "$names": ["Trelvix.WindowManager.WindowManager", "Trelvix.WindowManager.Popup"]}
     ])");
+    StartEngine();
+  }
+  /// Starts the run as a development build, whatever this program was built as.
+  void StartEngine() {
     game->Start();
+    EXPECT_EQ(game->Engine().State<nelva::DebuggerState>().developmentBuild, nelva::kDevelopmentBuild);
+    game->Engine().State<nelva::DebuggerState>().developmentBuild = true;
   }
   /// The lines logged since the last call.
   std::vector<testing_support::TestGame::Line> Take() {
@@ -209,7 +223,7 @@ TEST_F(DebuggerTest, AllowedSendersWinOverExcludedOnes) {
 }
 
 TEST_F(DebuggerTest, MissingSettingsOrProfileAreReportedOnceAndReplacedByDefaults) {
-  game->Start();  // no settings at all
+  StartEngine();  // no settings at all
   Debugger::LogVerbose<Window>("first");
   Debugger::LogVerbose<Window>("second");
   EXPECT_EQ(Texts(), (std::vector<std::string>{"There is no debugger settings in resources, generating one in memory",
@@ -221,7 +235,7 @@ TEST_F(DebuggerTest, MissingSettingsOrProfileAreReportedOnceAndReplacedByDefault
   // Settings of this run do not outlive it: the next run reads its own.
   NewRun();
   game->Write("assets/debug.json", R"([{"$type": "DebuggerSettings", "$name": "DebuggerSettings", "InfoColor": "#0000FF"}])");
-  game->Start();
+  StartEngine();
   EXPECT_FALSE(Debugger::Settings());
   Debugger::LogInfo<Window>("x");
   EXPECT_EQ(Texts(),
