@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/content/asset_database.h"
 #include "engine/content/serializer.h"
 #include "engine/core/errors.h"
@@ -124,7 +127,9 @@ int ReadEnum(const ContentValue& content, ReadContext& context, std::span<const 
 
 void ReadFloats(const ContentValue& content, ReadContext& context, std::span<float> values, const std::string& expected) {
   if (values.size() == 4 && content.kind == ContentValue::Kind::String && !content.text.empty() && content.text[0] == '#' &&
-      (content.text.size() == 7 || content.text.size() == 9)) {
+      (content.text.size() == 7 || content.text.size() == 9) &&
+      std::all_of(content.text.begin() + 1, content.text.end(), [](unsigned char c) { return std::isxdigit(c); })) {
+    // Hex digits only: strtoul alone would also take a sign, blanks or "0x".
     char* end = nullptr;
     unsigned long rgba = std::strtoul(content.text.c_str() + 1, &end, 16);
     if (*end == '\0') {
