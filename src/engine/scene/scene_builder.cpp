@@ -112,6 +112,8 @@ SceneObject* SceneBuilder::Build(const ContentValue& node, SceneObject* parent) 
     // Added quietly: nothing wakes until the whole build is linked.
     Lifecycle::Active(*object) = false;
     object->SetParent(parent, false);
+    // The top of a template instance is held from the start, so that a fault further down discards it too.
+    if (roots_.empty()) roots_.emplace_back(object);
   } else {
     Lifecycle::Active(*object) = false;
     engine.scenes.AddRoot(*object);
@@ -205,7 +207,6 @@ SceneObject* SceneBuilder::BuildTemplate(const Template& source, SceneObject* pa
     ContentValue expanded = Expand(tree, 0);
     expanded.Set("$instance", ContentValue::Bool(true));
     SceneObject* built = Build(expanded, parent);
-    if (parent) roots_.emplace_back(built);
     Resolve();
     return built;
   } catch (...) {
