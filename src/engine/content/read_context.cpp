@@ -48,9 +48,14 @@ void ReadContext::ResolveReferences() {
   for (const PendingReference& reference : references) {
     Object* found = FindObject(reference);
     if (!found) {
+      // `expected` is a type name, or already a phrase ("a scene object").
+      const bool phrase = reference.expected.starts_with("a ") || reference.expected.starts_with("an ");
       Fail(reference.source, reference.line,
            (reference.isAsset ? "no asset is named \"" : "no object is found at \"") + reference.path + "\" (expected " +
-               (reference.isAsset ? "the name of an asset of type " : "an object with ") + reference.expected + ")");
+               (phrase              ? ""
+                : reference.isAsset ? "the name of an asset of type "
+                                    : "an object with ") +
+               reference.expected + ")");
     }
     if (!reference.accepts(found)) {
       Fail(reference.source, reference.line,

@@ -9,7 +9,9 @@ namespace {
 
 std::string Signature(const std::vector<const std::type_info*>& types) {
   std::string text = "(";
-  for (const std::type_info* type : types) text += (text.size() > 1 ? ", " : "") + Demangle(*type);
+  for (const std::type_info* type : types) {
+    text += (text.size() > 1 ? ", " : "") + (*type == typeid(std::string) ? std::string("std::string") : Demangle(*type));
+  }
   return text + ")";
 }
 
