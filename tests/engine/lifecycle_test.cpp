@@ -137,7 +137,8 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameDisableThenDestroyOnly
   game.Write("scenes/s.json", R"({"objects": [
     {"name": "A", "components": [{"$type": "Recorder", "logFrames": true}, {"$type": "Recorder", "label": "Off", "$enabled": false}],
      "children": [{"name": "Asleep", "active": false, "components": [{"$type": "Recorder"}]}]},
-    {"name": "B", "components": [{"$type": "Recorder", "label": "B1"}, {"$type": "Recorder", "label": "B2"}]}
+    {"name": "B", "components": [{"$type": "Recorder", "label": "B1"}, {"$type": "Recorder", "label": "B2", "destroyWhenDestroyed": "C"}]},
+    {"name": "C", "components": [{"$type": "Recorder"}]}
   ]})");
   game.Start();
   game.Load("s");
@@ -151,8 +152,9 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameDisableThenDestroyOnly
   game.Engine().Destroy(b2.Get());
   EXPECT_TRUE(a);
   game.Engine().Frame(0.001);  // no physics step
-  EXPECT_EQ(Journal(),
-            (Entries{"A.Frame", "A.LateFrame", "A.Disabled", "A.Destroyed", "Off.Destroyed", "B2.Disabled", "B2.Destroyed"}));
+  EXPECT_EQ(Journal(), (Entries{"A.Frame", "A.LateFrame", "A.Disabled", "A.Destroyed", "Off.Destroyed", "B2.Disabled",
+                                "B2.Destroyed", "C.Disabled", "C.Destroyed"}))
+      << "what a destroy hook destroys goes in the same frame";
   EXPECT_FALSE(a);
   EXPECT_FALSE(asleep);
   EXPECT_FALSE(b2);

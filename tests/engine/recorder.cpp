@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine_tests {
@@ -27,6 +28,7 @@ void Recorder::Describe(engine::TypeBuilder<Recorder>& type) {
       .Field("deactivateIn", &Recorder::deactivateIn)
       .Field("throwIn", &Recorder::throwIn)
       .Field("enableOnFrame", &Recorder::enableOnFrame)
+      .Field("destroyWhenDestroyed", &Recorder::destroyWhenDestroyed)
       .Field("logFrames", &Recorder::logFrames);
 }
 
@@ -36,6 +38,11 @@ void Recorder::OnFrame() {
     other->SetEnabled(true);
     enableOnFrame = nullptr;
   }
+}
+
+void Recorder::OnDestroyed() {
+  Hook("Destroyed");
+  if (destroyWhenDestroyed) engine::Engine::Current().Destroy(destroyWhenDestroyed.Get());
 }
 
 void Recorder::Hook(const std::string& hook) {

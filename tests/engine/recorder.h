@@ -7,6 +7,7 @@
 
 #include "engine/content/describe.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine_tests {
 
@@ -23,7 +24,8 @@ class Recorder : public engine::Component {
   std::string deactivateIn;             ///< a hook ("Wake", "Enabled", ...) in which it deactivates its own object
   std::string throwIn;                  ///< a hook in which it throws
   engine::Ref<Recorder> enableOnFrame;  ///< enabled by this one in its first OnFrame
-  bool logFrames = false;               ///< also journal Frame, LateFrame and PhysicsStep
+  engine::Ref<engine::SceneObject> destroyWhenDestroyed;  ///< destroyed by this one in its OnDestroyed
+  bool logFrames = false;                                 ///< also journal Frame, LateFrame and PhysicsStep
 
  protected:
   void OnWake() override { Hook("Wake"); }
@@ -33,7 +35,7 @@ class Recorder : public engine::Component {
   void OnLateFrame() override { Hook("LateFrame"); }
   void OnPhysicsStep() override { Hook("PhysicsStep"); }
   void OnDisabled() override { Hook("Disabled"); }
-  void OnDestroyed() override { Hook("Destroyed"); }
+  void OnDestroyed() override;
 
  private:
   void Hook(const std::string& hook);
