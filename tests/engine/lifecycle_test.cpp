@@ -77,6 +77,16 @@ TEST_F(LifecycleTest, ALoadWakesEverythingInHierarchyOrderBeforeEnablingAndSkips
       << "a component wakes once";
 }
 
+TEST_F(LifecycleTest, AComponentAddedWhileALoadWakesWakesAndIsEnabledAloneAtOnce) {
+  game.Write("scenes/s.json", R"({"objects": [
+    {"name": "X", "components": [{"$type": "Recorder", "label": "X1", "addInWake": true}, {"$type": "Recorder", "label": "X2"}]},
+    {"name": "Y", "components": [{"$type": "Recorder"}]}
+  ]})");
+  game.Start();
+  game.Load("s");
+  EXPECT_EQ(Journal(), (Entries{"X1.Wake", "X.Wake", "X.Enabled", "X2.Wake", "Y.Wake", "X1.Enabled", "X2.Enabled", "Y.Enabled"}));
+}
+
 TEST_F(LifecycleTest, DeactivatingTheObjectInsideWakeOrEnableHooks) {
   game.Write("scenes/s.json", R"({"objects": [
     {"name": "W", "components": [{"$type": "Recorder", "label": "W1", "deactivateIn": "Wake"}, {"$type": "Recorder", "label": "W2"}],

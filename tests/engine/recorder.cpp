@@ -29,7 +29,13 @@ void Recorder::Describe(engine::TypeBuilder<Recorder>& type) {
       .Field("throwIn", &Recorder::throwIn)
       .Field("enableOnFrame", &Recorder::enableOnFrame)
       .Field("destroyWhenDestroyed", &Recorder::destroyWhenDestroyed)
-      .Field("logFrames", &Recorder::logFrames);
+      .Field("logFrames", &Recorder::logFrames)
+      .Field("addInWake", &Recorder::addInWake);
+}
+
+void Recorder::OnWake() {
+  Hook("Wake");
+  if (addInWake) Owner().AddComponent<Recorder>();
 }
 
 void Recorder::OnFrame() {

@@ -26,9 +26,10 @@ class Recorder : public engine::Component {
   engine::Ref<Recorder> enableOnFrame;  ///< enabled by this one in its first OnFrame
   engine::Ref<engine::SceneObject> destroyWhenDestroyed;  ///< destroyed by this one in its OnDestroyed
   bool logFrames = false;                                 ///< also journal Frame, LateFrame and PhysicsStep
+  bool addInWake = false;                                 ///< adds a recorder without a label to its object in OnWake
 
  protected:
-  void OnWake() override { Hook("Wake"); }
+  void OnWake() override;
   void OnEnabled() override { Hook("Enabled"); }
   void OnFirstFrame() override { Hook("FirstFrame"); }
   void OnFrame() override;
