@@ -81,7 +81,7 @@ TEST_F(TemplateTest, InstancesPointInsideThemselvesAndAtTheSameAssets) {
 TEST_F(TemplateTest, NodesAndIncludingTemplatesOverrideFieldsChildrenAndComponentsByName) {
   game.Write("scenes/s.json", R"({"objects": [
     {"name": "Ok", "template": "ui/button", "position": [1, 2, 3],
-     "children": [{"name": "Label", "components": [{"$type": "Knob", "size": 5}]}, {"name": "Extra"}]},
+     "children": [{"name": "Label", "components": [{"$type": "TemplateTests.Knob", "size": 5}]}, {"name": "Extra"}]},
     {"name": "D", "template": "ui/dialog"}]})");
   game.Start();
   game.Load("s");
@@ -90,7 +90,7 @@ TEST_F(TemplateTest, NodesAndIncludingTemplatesOverrideFieldsChildrenAndComponen
   EXPECT_EQ(KnobAt("Ok")->label.Get(), KnobAt("Ok/Label"));
   EXPECT_EQ(game.FindObject("Ok")->localPosition, Vector3(1, 2, 3));
   EXPECT_EQ(game.FindObject("Ok")->Children().size(), 2u);
-  EXPECT_EQ(game.FindObject("Ok")->GetComponent<Knob>()->Owner().Components().size(), 1u) << "merged, not added";
+  EXPECT_EQ(game.FindObject("Ok/Label")->Components().size(), 1u) << "merged, also when the type is spelt otherwise";
 
   EXPECT_EQ(KnobAt("D/Yes")->size, 7);
   EXPECT_EQ(KnobAt("D/Yes/Label")->size, 8);
