@@ -97,6 +97,8 @@ void FailExpected(ReadContext& context, const ContentValue& found, const std::st
   std::string what = found.KindName();
   if (found.kind == ContentValue::Kind::Float || found.kind == ContentValue::Kind::Int) {
     what = found.kind == ContentValue::Kind::Int ? std::to_string(found.integer) : fmt::format("{}", found.number);
+    // "found 1" for 1.0 would read as if an integer had been refused for an integer.
+    if (found.kind == ContentValue::Kind::Float && what.find_first_of(".eEn") == std::string::npos) what += ".0";
   } else if (found.kind == ContentValue::Kind::String) {
     what = "\"" + found.text + "\"";
   }
