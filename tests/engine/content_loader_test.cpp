@@ -25,7 +25,9 @@ class Tally : public Asset {
         .Method("Add", &Tally::Add);
   }
   void Add(int value) { sum += value; }
+  void OnEnabled() override { linkedWhenEnabled = static_cast<bool>(other); }
   int step = 0;
+  bool linkedWhenEnabled = false;
   bool flag = false;
   Ref<Tally> other;
   CallbackList<int> calls;
@@ -208,6 +210,17 @@ TEST(ContentLoader, EveryFaultStopsWithFileLineAndWhatWasExpected) {
     EXPECT_TRUE(error.starts_with(test.where) && error.find(test.message) != std::string::npos)
         << test.name << ":\n  got      " << error << "\n  expected " << test.where << "..." << test.message;
   }
+}
+
+TEST(ContentLoader, AssetsOfAllFilesAreLinkedBeforeAnyIsEnabled) {
+  Register<Tally>("LoaderTests.Tally");
+  testing_support::TestGame game;
+  game.Write("assets/a.json", R"([{"$type": "Tally", "$name": "First", "other": "Second"}])");
+  game.Write("assets/b.json", R"([{"$type": "Tally", "$name": "Second", "other": "First"}])");
+  game.Start();
+  EXPECT_TRUE(game.Asset<Tally>("First")->linkedWhenEnabled) << "its reference points into a later file";
+  EXPECT_TRUE(game.Asset<Tally>("Second")->linkedWhenEnabled);
+  EXPECT_EQ(game.Asset<Tally>("First")->other->other.Get(), game.Asset<Tally>("First"));
 }
 
 }  // namespace
