@@ -177,3 +177,26 @@ TEST(EngineRefs, ADestroyedObjectAndItsComponentsReadNullFromTheEndOfTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+class CallbackBase : public engine::Object {
+ public:
+  void Hit(int value) { total += value; }
+  int total = 0;
+};
+class CallbackDerived : public CallbackBase {};
+
+TEST(CallbackInheritance, AMethodOfABaseCanBeBoundOnTheDerivedOwner) {
+  engine::ObjectTable table;
+  engine::ObjectTable* previous = engine::ObjectTable::Current();
+  engine::ObjectTable::SetCurrent(&table);
+  auto* owner = table.Add(std::make_unique<CallbackDerived>());
+  engine::Callback<int> callback(owner, &CallbackDerived::Hit);
+  callback(3);
+  EXPECT_EQ(owner->total, 3);
+  EXPECT_EQ(callback, (engine::Callback<int>(owner, &CallbackBase::Hit)));
+  engine::ObjectTable::SetCurrent(previous);
+}
+
+}  // namespace

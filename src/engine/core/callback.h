@@ -15,8 +15,9 @@ class Callback {
 
   /// The method is kept as a member of `Object`, which T derives from, so that a call needs no thunk that
   /// restores T: calling it on the owner, which is a T, is the original member's call.
-  template <class T>
-  requires std::is_base_of_v<Object, T> Callback(T* owner, void (T::*method)(Args...))
+  /// The method may be declared by T or by one of its bases.
+  template <class T, class M>
+  requires std::is_base_of_v<Object, M> && std::is_base_of_v<M, T> Callback(T* owner, void (M::*method)(Args...))
       : owner_(owner->Id()), method_(static_cast<Method>(method)) {}
 
   /// Calls the owner's method; does nothing when the owner is gone or the callback is empty.
