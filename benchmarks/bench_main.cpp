@@ -188,10 +188,15 @@ int main(int argc, char** argv) {
 
     auto* waiter = engine.CreateObject("Waiter")->AddComponent<Waiter>();
     waiter->StartRoutine(waiter->Loop());
-    for (int i = 0; i < 4; ++i) engine.routines.RunFrame();  // the scheduler's lists reach their size
+    // A frame wait ends only in a later frame, so each round counts as one.
+    auto nextFrame = [&engine] {
+      ++engine.time.frameCount;
+      engine.routines.RunFrame();
+    };
+    for (int i = 0; i < 4; ++i) nextFrame();  // the scheduler's lists reach their size
     const long resumesBefore = waiter->resumes;
     before = g_allocations;
-    for (long i = 0; i < counted; ++i) engine.routines.RunFrame();
+    for (long i = 0; i < counted; ++i) nextFrame();
     const long resumes = static_cast<long>(waiter->resumes - resumesBefore);
     figures.push_back({"allocations_per_routine_resume",
                        resumes > 0 ? static_cast<double>(g_allocations - before) / static_cast<double>(resumes) : 1, 0});
