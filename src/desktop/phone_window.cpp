@@ -1,6 +1,10 @@
 #include "desktop/phone_window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/render/gles_device.h"
@@ -9,6 +13,21 @@
 #include "engine/scene/engine.h"
 
 namespace desktop {
+namespace {
+
+/// Keeps the loaded Mesa drivers in memory to the end of the process. Unloading one leaks a little memory
+/// inside it, which the leak checker reports against the program; a driver kept loaded costs nothing.
+void KeepGlDriversLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so"))
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+
+}  // namespace
 
 struct PhoneWindow::State {
   Settings settings;
@@ -67,6 +86,7 @@ PhoneWindow::PhoneWindow(const Settings& settings) : state_(std::make_unique<Sta
   if (!state_->window) throw GraphicsUnavailable(std::string("the window cannot be made: ") + SDL_GetError());
   state_->context = SDL_GL_CreateContext(state_->window);
   if (!state_->context) throw GraphicsUnavailable(std::string("no context: ") + SDL_GetError());
+  KeepGlDriversLoaded();
   // The frame loop keeps time itself; waiting for the display's refresh as well would halve the rate.
   SDL_GL_SetSwapInterval(0);
   std::string error;

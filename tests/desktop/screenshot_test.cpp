@@ -76,17 +76,32 @@ TEST_F(ScreenshotTest, HeadlessFramesAreDrawnOnlyWhenAskedFor) {
   EXPECT_EQ(draws, 1);
   EXPECT_FALSE(HeadlessWindow().Renderer().FrameRequested());
 
-  // What a bare frame costs at 540x960 in software (printed, not checked: machines differ).
-  const auto start = std::chrono::steady_clock::now();
-  constexpr int kFrames = 20;
-  for (int i = 0; i < kFrames; ++i) {
-    HeadlessWindow().Renderer().RequestFrame();
-    game.Frame();
+  // What a frame costs at 540x960 in software, bare and with 2000 quads (printed, not checked: machines differ).
+  for (int quads : {0, 2000}) {
+    const int more = HeadlessWindow().Renderer().AddCanvasDrawer([quads](QuadBatch& batch) {
+      for (int i = 0; i < quads; ++i) {
+        const float x = static_cast<float>(i % 50) * 10, y = static_cast<float>(i / 50) * 10;
+        batch.AddRect({x, y}, {x + 9, y + 9}, Color{0.2f, 0.4f, 0.6f, 0.8f});
+      }
+    });
+    constexpr int kFrames = 20;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFrames; ++i) {
+      HeadlessWindow().Renderer().RequestFrame();
+      game.Frame();
+      HeadlessWindow().Renderer().Device().Finish();
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
+    std::printf("a drawn headless frame with %d quads: %.2f ms\n", quads, ms);
+    HeadlessWindow().Renderer().RemoveDrawer(more);
   }
-  HeadlessWindow().Renderer().Device().Finish();
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
-  std::printf("a drawn headless frame: %.2f ms\n", ms);
-  EXPECT_EQ(draws, 1 + kFrames);
+  const auto start = std::chrono::steady_clock::now();
+  const Image shot = HeadlessWindow().Screenshot();
+  std::printf("a screenshot, drawn and read back: %.2f ms\n",
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  EXPECT_EQ(shot.width, 540);
+  constexpr int kFrames = 20;
+  EXPECT_EQ(draws, 1 + 2 * kFrames + 1);
 }
 
 }  // namespace

@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
 
 namespace testing_support {
 
 desktop::PhoneWindow& HeadlessWindow() {
-  static std::unique_ptr<desktop::PhoneWindow> window = [] {
+  // Never destroyed: Mesa leaks a little each time its driver is unloaded, which the leak checker would report.
+  static desktop::PhoneWindow* const window = [] {
     desktop::PhoneWindow::Settings settings;
     settings.headless = true;
-    return std::make_unique<desktop::PhoneWindow>(settings);
+    return new desktop::PhoneWindow(settings);
   }();
   return *window;
 }
