@@ -1,7 +1,9 @@
 #include "desktop/device_language.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <utility>
 
 #include "device/localisation.h"
 
@@ -24,7 +26,46 @@ bool AppendSubtag(std::string& code, std::string_view subtag) {
   return true;
 }
 
+using device::SystemLanguage;
+
+/// Language subtags, the retired ones that older systems still report included ("iw", "in").
+constexpr std::array<std::pair<std::string_view, SystemLanguage>, 47> kLanguages{{
+    {"af", SystemLanguage::Afrikaans},     {"ar", SystemLanguage::Arabic},        {"eu", SystemLanguage::Basque},
+    {"be", SystemLanguage::Belarusian},    {"bg", SystemLanguage::Bulgarian},     {"ca", SystemLanguage::Catalan},
+    {"zh", SystemLanguage::Chinese},       {"cs", SystemLanguage::Czech},         {"da", SystemLanguage::Danish},
+    {"nl", SystemLanguage::Dutch},         {"en", SystemLanguage::English},       {"et", SystemLanguage::Estonian},
+    {"fo", SystemLanguage::Faroese},       {"fi", SystemLanguage::Finnish},       {"fr", SystemLanguage::French},
+    {"de", SystemLanguage::German},        {"el", SystemLanguage::Greek},         {"he", SystemLanguage::Hebrew},
+    {"iw", SystemLanguage::Hebrew},        {"hu", SystemLanguage::Hungarian},     {"is", SystemLanguage::Icelandic},
+    {"id", SystemLanguage::Indonesian},    {"in", SystemLanguage::Indonesian},    {"it", SystemLanguage::Italian},
+    {"ja", SystemLanguage::Japanese},      {"ko", SystemLanguage::Korean},        {"lv", SystemLanguage::Latvian},
+    {"lt", SystemLanguage::Lithuanian},    {"no", SystemLanguage::Norwegian},     {"nb", SystemLanguage::Norwegian},
+    {"nn", SystemLanguage::Norwegian},     {"pl", SystemLanguage::Polish},        {"pt", SystemLanguage::Portuguese},
+    {"ro", SystemLanguage::Romanian},      {"ru", SystemLanguage::Russian},       {"sh", SystemLanguage::SerboCroatian},
+    {"sr", SystemLanguage::SerboCroatian}, {"hr", SystemLanguage::SerboCroatian}, {"bs", SystemLanguage::SerboCroatian},
+    {"sk", SystemLanguage::Slovak},        {"sl", SystemLanguage::Slovenian},     {"es", SystemLanguage::Spanish},
+    {"sv", SystemLanguage::Swedish},       {"th", SystemLanguage::Thai},          {"tr", SystemLanguage::Turkish},
+    {"uk", SystemLanguage::Ukrainian},     {"vi", SystemLanguage::Vietnamese},
+}};
+
+SystemLanguage ChineseOf(std::string_view iso) {
+  for (std::size_t start = iso.find('-'); start != std::string_view::npos; start = iso.find('-', start + 1)) {
+    const std::string_view subtag = iso.substr(start + 1, iso.find('-', start + 1) - start - 1);
+    if (subtag == "Hans" || subtag == "CN" || subtag == "SG") return SystemLanguage::ChineseSimplified;
+    if (subtag == "Hant" || subtag == "TW" || subtag == "HK" || subtag == "MO") return SystemLanguage::ChineseTraditional;
+  }
+  return SystemLanguage::Chinese;
+}
+
 }  // namespace
+
+SystemLanguage SystemLanguageOf(std::string_view iso) {
+  const std::string_view language = iso.substr(0, iso.find('-'));
+  for (const auto& [subtag, value] : kLanguages) {
+    if (subtag == language) return value == SystemLanguage::Chinese ? ChineseOf(iso) : value;
+  }
+  return SystemLanguage::Unknown;
+}
 
 std::string NormaliseLanguage(std::string_view name) {
   name = name.substr(0, name.find_first_of(".@"));

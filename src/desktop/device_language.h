@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "device/system_language.h"
+
 namespace desktop {
 
 /// Turns a locale name or language tag into an ISO code: "pt_BR.UTF-8" and "pt-br" give "pt-BR",
@@ -12,6 +14,10 @@ namespace desktop {
 /// letters in upper case, a script of four letters in title case. "C", "POSIX", an empty name and anything
 /// else that does not start with a language give device::kUnknownLanguage.
 std::string NormaliseLanguage(std::string_view name);
+
+/// The system language of an ISO code as NormaliseLanguage makes it. Chinese takes its script from the code, or
+/// from its region when it names none (CN and SG write simplified, TW, HK and MO traditional).
+device::SystemLanguage SystemLanguageOf(std::string_view iso);
 
 /// The first of these that is set, normalised: the --language option, LC_ALL, LC_MESSAGES, LANG
 /// (the order in which the C library itself picks the language of messages).

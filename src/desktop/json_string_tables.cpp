@@ -75,6 +75,8 @@ void JsonStringTables::Load(const std::string& iso) {
   }
 }
 
+device::SystemLanguage JsonStringTables::DeviceSystemLanguage() const { return SystemLanguageOf(deviceLanguage_); }
+
 std::string JsonStringTables::Text(std::string_view key) const {
   auto found = texts_.find(key);
   return found == texts_.end() ? std::string() : found->second;

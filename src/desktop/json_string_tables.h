@@ -20,6 +20,7 @@ class JsonStringTables final : public device::Localisation {
 
   std::vector<std::string> AvailableLanguages() const override { return available_; }
   std::string DeviceLanguage() const override { return deviceLanguage_; }
+  device::SystemLanguage DeviceSystemLanguage() const override;
 
   void SetLanguage(std::string_view iso) override;
   const std::string& CurrentIso() const override { return currentIso_; }

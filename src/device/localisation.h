@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "device/system_language.h"
+
 namespace device {
 
 /// The device language when the device names none.
@@ -26,6 +28,8 @@ class Localisation {
   virtual std::vector<std::string> AvailableLanguages() const = 0;
   /// The language the device is set to, or kUnknownLanguage.
   virtual std::string DeviceLanguage() const = 0;
+  /// The same as the system reports it, without the region; SystemLanguage::Unknown goes with kUnknownLanguage.
+  virtual SystemLanguage DeviceSystemLanguage() const = 0;
 
   /// Loads the table of `iso` and then calls every listener, even when the language stays the same.
   /// A table that cannot be loaded is logged and leaves every text empty. A listener must not call SetLanguage.

@@ -23,4 +23,25 @@ TEST(DeviceLanguage, TheOptionComesFirstThenTheVariablesInTheCLibrarysOrder) {
   EXPECT_EQ(desktop::PickDeviceLanguage("", "", "", ""), "unknown");
 }
 
+TEST(DeviceLanguage, NamesTheSystemLanguageOfACodeAndTellsChineseScriptsApart) {
+  using device::SystemLanguage;
+  const std::pair<std::string, SystemLanguage> cases[] = {
+      {"pt-BR", SystemLanguage::Portuguese},
+      {"pt", SystemLanguage::Portuguese},
+      {"en-GB", SystemLanguage::English},
+      {"tr-TR", SystemLanguage::Turkish},
+      {"iw-IL", SystemLanguage::Hebrew},
+      {"nb-NO", SystemLanguage::Norwegian},
+      {"zh", SystemLanguage::Chinese},
+      {"zh-CN", SystemLanguage::ChineseSimplified},
+      {"zh-Hans-HK", SystemLanguage::ChineseSimplified},
+      {"zh-TW", SystemLanguage::ChineseTraditional},
+      {"zh-Hant", SystemLanguage::ChineseTraditional},
+      {"hi-IN", SystemLanguage::Unknown},
+      {"unknown", SystemLanguage::Unknown},
+      {"", SystemLanguage::Unknown},
+  };
+  for (const auto& [iso, language] : cases) EXPECT_EQ(desktop::SystemLanguageOf(iso), language) << iso;
+}
+
 }  // namespace

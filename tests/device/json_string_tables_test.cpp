@@ -16,11 +16,13 @@ TEST(JsonStringTables, ListsTheTablesOfTheFolderAndKnowsTheDeviceLanguage) {
   EXPECT_EQ(tables.AvailableLanguages(),
             (std::vector<std::string>{"bad-syntax", "bad-utf8", "bad-value", "en", "fr", "not-object", "pt-BR"}));
   EXPECT_EQ(tables.DeviceLanguage(), "pt-BR");
+  EXPECT_EQ(tables.DeviceSystemLanguage(), device::SystemLanguage::Portuguese);
 
   LogCapture log;
   desktop::JsonStringTables none(kFixtures + "/missing", "");
   EXPECT_TRUE(none.AvailableLanguages().empty());
   EXPECT_EQ(none.DeviceLanguage(), device::kUnknownLanguage);
+  EXPECT_EQ(none.DeviceSystemLanguage(), device::SystemLanguage::Unknown);
   EXPECT_NE(log.Errors().find("missing"), std::string::npos);
 }
 

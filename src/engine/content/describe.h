@@ -138,9 +138,16 @@ void Register(std::string fullName) {
 }
 
 /// Use for an overloaded method: `type.Method("ChangeState", Overload<Ref<GameState>>(&GameFlow::ChangeState))`.
-template <class... P, class R, class C>
-constexpr auto Overload(R (C::*method)(P...)) {
-  return method;
-}
+/// The parameters are fixed by the class, so that only the overload with exactly these parameters matches (a
+/// function template's pack would be extended by deduction and match every overload).
+template <class... P>
+struct OverloadOf {
+  template <class R, class C>
+  constexpr auto operator()(R (C::*method)(P...)) const {
+    return method;
+  }
+};
+template <class... P>
+inline constexpr OverloadOf<P...> Overload{};
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "game/foundation/common/described_asset.h"
 
 #include "engine/content/describe.h"
+#include "game/foundation/common/id_asset.h"
 
 namespace nelva {
 
@@ -9,5 +10,7 @@ void DescribedAsset::Describe(engine::TypeBuilder<DescribedAsset>& type) {
 }
 
 void ReloadedAsset::Describe(engine::TypeBuilder<ReloadedAsset>& type) { type.Base<DescribedAsset>(); }
+
+void IDAsset::Describe(engine::TypeBuilder<IDAsset>& type) { type.Base<DescribedAsset>(); }
 
 }  // namespace nelva

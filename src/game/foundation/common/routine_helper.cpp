@@ -5,15 +5,22 @@
 #include "engine/scene/scene_object.h"
 
 namespace nelva {
+namespace {
+
+struct RoutineHost {
+  engine::Ref<RoutineHelper> cHelper;
+};
+
+}  // namespace
 
 void RoutineHelper::Describe(engine::TypeBuilder<RoutineHelper>& type) { type.Base<engine::Component>(); }
 
+engine::Ref<RoutineHelper>& Extensions::cHelper() { return engine::Engine::Current().State<RoutineHost>().cHelper; }
+
 engine::RoutineHandle Extensions::StartRoutine(engine::Routine routine) {
-  engine::Engine& engine = engine::Engine::Current();
-  // The helper belongs to the running engine, so a new run makes its own.
-  std::vector<RoutineHelper*> helpers = engine.FindAll<RoutineHelper>();
-  RoutineHelper* helper = helpers.empty() ? nullptr : helpers.front();
+  engine::Ref<RoutineHelper>& helper = cHelper();
   if (!helper) {
+    engine::Engine& engine = engine::Engine::Current();
     engine::SceneObject* host = engine.CreateObject("RoutineHelper");
     engine.DontDestroyOnLoad(host);
     helper = host->AddComponent<RoutineHelper>();

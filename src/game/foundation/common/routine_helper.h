@@ -1,9 +1,11 @@
 #pragma once
 // Data assets cannot run routines: they run them on one hidden object, "RoutineHelper", made on first use and
-// kept across scene loads (and made again when it has been destroyed).
+// kept across scene loads, and made again whenever it has been destroyed. Every routine started this way
+// survives scene changes.
 
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
 
@@ -15,6 +17,9 @@ class RoutineHelper : public engine::Component {
 };
 
 namespace Extensions {
+
+/// The host of the running engine: null until first use, and again once it has been destroyed.
+engine::Ref<RoutineHelper>& cHelper();
 
 /// Starts a routine on the hidden host and returns its handle.
 engine::RoutineHandle StartRoutine(engine::Routine routine);

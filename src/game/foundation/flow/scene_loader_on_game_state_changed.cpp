@@ -1,0 +1,25 @@
+#include "game/foundation/flow/scene_loader_on_game_state_changed.h"
+
+#include "engine/content/describe.h"
+#include "engine/scene/scene_serializer.h"
+
+namespace nelva {
+
+void SceneLoaderOnGameStateChanged::Describe(engine::TypeBuilder<SceneLoaderOnGameStateChanged>& type) {
+  type.Base<ReactToGameStateEvent>()
+      .Field("OnNextStepGameState", &SceneLoaderOnGameStateChanged::OnNextStepGameState)
+      .Field("manager", &SceneLoaderOnGameStateChanged::manager)
+      .Field("sceneName", &SceneLoaderOnGameStateChanged::sceneName)
+      .Field("loadMode", &SceneLoaderOnGameStateChanged::loadMode);
+}
+
+void SceneLoaderOnGameStateChanged::React() {
+  if (sceneName.empty()) return;
+  manager->PreloadAndActivateScene(sceneName, loadMode, {this, &SceneLoaderOnGameStateChanged::OnSceneActivated});
+}
+
+void SceneLoaderOnGameStateChanged::OnSceneActivated(std::string activated) {
+  if (activated == sceneName) OnNextStepGameState->Raise();
+}
+
+}  // namespace nelva
