@@ -375,7 +375,7 @@ class GlesDevice final : public RenderDevice {
   /// samplers take the quad's texture for `_MainTex` and the material's textures for the rest.
   void SetProperties(const Program& program, GpuTexture* texture, const Material* material) {
     const ShaderGlobals& globals = ShaderGlobals::Current();
-    GLint unit = 0;
+    samplers_.clear();
     for (const auto& [name, uniform] : program.uniforms) {
       switch (uniform.type) {
         case GL_FLOAT: {
@@ -393,18 +393,20 @@ class GlesDevice final : public RenderDevice {
         }
         case GL_SAMPLER_2D: {
           GpuTexture* bound = name == "_MainTex" ? texture : nullptr;
+          // Uploading a texture binds it, so every upload happens before any unit is bound below.
           if (!bound && material) {
             if (Texture* own = material->GetTexture(name)) bound = &own->Gpu(*this);
           }
-          if (!bound) bound = white_.get();
-          glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-          glBindTexture(GL_TEXTURE_2D, static_cast<GlesTexture*>(bound)->id);
-          glUniform1i(uniform.location, unit);
-          ++unit;
+          samplers_.push_back({uniform.location, bound ? bound : white_.get()});
           break;
         }
         default: break;
       }
+    }
+    for (std::size_t unit = 0; unit < samplers_.size(); ++unit) {
+      glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+      glBindTexture(GL_TEXTURE_2D, static_cast<GlesTexture*>(samplers_[unit].second)->id);
+      glUniform1i(samplers_[unit].first, static_cast<GLint>(unit));
     }
     glActiveTexture(GL_TEXTURE0);
   }
@@ -416,6 +418,7 @@ class GlesDevice final : public RenderDevice {
   int defaultWidth_ = 1, defaultHeight_ = 1;
   std::shared_ptr<GpuTexture> white_;
   std::map<std::string, Program, std::less<>> programs_;
+  std::vector<std::pair<GLint, GpuTexture*>> samplers_;  ///< of the draw being set up
 };
 
 }  // namespace

@@ -153,12 +153,21 @@ in vec4 v_color;
 uniform float _switchNight;
 uniform float _Level;
 uniform vec4 _Tint;
+uniform sampler2D _MainTex;
+uniform sampler2D _Mask;
 out vec4 fragColor;
-void main() { fragColor = vec4(_switchNight, _Level, _Tint.b, 1.0); }
+void main() {
+  fragColor = vec4(_switchNight * texture(_MainTex, v_uv).r, _Level * texture(_Mask, v_uv).g, _Tint.b, 1.0);
+}
 )");
-  game.Write("assets/materials.json", R"([{"$type": "Material", "$name": "Sky", "shader": "Night",
-    "floats": [{"name": "_Level", "value": 0.5}], "colors": [{"name": "_Tint", "value": "#000000"}]}])");
+  game.Write("assets/materials.json", R"([{"$type": "Texture", "$name": "Mask"},
+    {"$type": "Material", "$name": "Sky", "shader": "Night", "floats": [{"name": "_Level", "value": 0.5}],
+     "colors": [{"name": "_Tint", "value": "#000000"}], "textures": [{"name": "_Mask", "value": "Mask"}]}])");
   game.Start();
+  // The mask is uploaded only while the draw is set up, after the quad's own texture was chosen.
+  Image green(1, 1);
+  green.SetPixel(0, 0, 0x00FF00FF);
+  game.Asset<Texture>("Mask")->SetPixels(green);
   Material* sky = game.Asset<Material>("Sky");
   ASSERT_NE(sky, nullptr);
   Material* own = sky->Instantiate();
