@@ -55,7 +55,8 @@ class Material : public Asset {
   Texture* GetTexture(std::string_view name) const;
   void SetTexture(std::string_view name, Texture* texture);
 
-  /// A copy with the same shader and values. Needs a running engine.
+  /// A copy with the same shader and values, for one user to change. Needs a running engine. It lives until the
+  /// engine stops unless its user removes it from the object table; refs to it then read as null.
   Material* Instantiate() const;
 };
 

@@ -25,7 +25,8 @@ class RenderTarget : public Asset {
 
   /// The framebuffer on `device`, made on first use and remade when the size changed.
   GpuTarget& Gpu(RenderDevice& device);
-  /// What was drawn into it, RGBA rows from the top; empty before anything was drawn.
+  /// What was drawn into it, RGBA rows from the top; empty before it was first drawn into. Only while the
+  /// device that drew it lives.
   Image ReadPixels();
 
  private:
