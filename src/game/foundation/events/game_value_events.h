@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "engine/content/texture.h"
 #include "engine/core/maths.h"
 #include "engine/core/ref.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "game/foundation/events/event_family.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/texture.h"
 #include "engine/core/errors.h"
+#include "engine/render/texture.h"
 #include "engine/scene/engine.h"
 #include "event_test_support.h"
 #include "game/foundation/events/custom_game_events.h"
@@ -141,17 +141,20 @@ TEST_F(EventCatalogueTest, AuthoredDefaultsAndCallerArgumentsReachTheListeners) 
 
   // A photo is made at run time.
   auto* snapshot = game.Engine().assets.Create<engine::Texture>("Snapshot");
-  snapshot->Resize(2, 1);
-  snapshot->pixels[0] = 255;
+  engine::Image picture;
+  picture.width = 2;
+  picture.height = 1;
+  picture.rgba.assign(8, 0);
+  picture.rgba[0] = 255;
+  snapshot->SetPixels(picture);
   auto* photo = game.Asset<nelva::TakePhotoGameEvent>("Photo");
   EXPECT_FALSE(photo->Default<0>());
   photo->Default<0>() = snapshot;
   photo->RegisterListener(&seen);
   photo->Raise();
   ASSERT_TRUE(seen.photo);
-  EXPECT_TRUE(seen.photo->Valid());
-  EXPECT_EQ(seen.photo->pixels.size(), 8u);
-  EXPECT_EQ(seen.photo->pixels[0], 255);
+  EXPECT_EQ(seen.photo->Pixels().rgba.size(), 8u);
+  EXPECT_EQ(seen.photo->Pixels().rgba[0], 255);
 
   game.Asset<nelva::TransformFloatGameEvent>("Turned")->RegisterListener(&seen);
   game.Find<nelva::TransformFloatGameEventCaller>("Turn")->Raise();
