@@ -82,7 +82,8 @@ void Engine::Frame(double realSeconds) {
   time.deltaTime = std::min(static_cast<float>(realSeconds), Time::kMaximumDeltaTime) * time.timeScale;
   ++time.frameCount;
 
-  // 1. Answers of asynchronous work.
+  // 1. Input, and the answers of asynchronous work.
+  input.BeginFrame();
   for (auto& poll : pollers_) RunLogged(poll, "a device poll");
   std::vector<std::function<void()>> posted = std::move(posted_);
   posted_.clear();
