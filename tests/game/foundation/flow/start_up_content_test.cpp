@@ -18,6 +18,7 @@
 #include "game/foundation/flow/game_state.h"
 #include "game/foundation/flow/init_wrapper_item_base.h"
 #include "game/foundation/flow/sequence.h"
+#include "game/foundation/language/iso_by_language_config.h"
 #include "game/foundation/register_foundation_types.h"
 #include "support/test_game.h"
 
@@ -122,6 +123,26 @@ TEST(StartUpContent, BringsTheItemsUpInWavesAndTheFlowToSplashWithoutARequestOrA
   EXPECT_NE(saved.text.find("\"currentLanguage\": \"fr\""), std::string::npos) << saved.text;
   EXPECT_NE(saved.text.find("\"parserVersion\": 1"), std::string::npos) << saved.text;
   EXPECT_EQ(files.Read("_config.json").status, device::FileText::Status::Read) << "the fallback is kept as the local file";
+}
+
+TEST(StartUpContent, EveryLanguageReadsBackFromTheCodeItSaves) {
+  engine::RegisterEngineTypes();
+  nelva::RegisterFoundationTypes();
+  testing_support::TestGame game;
+  std::filesystem::copy(NELVA_CONTENT_DIR, game.Folder() / "content",
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  game.Start();
+  const auto* table = game.Asset<nelva::IsoByLanguageConfig>("IsoByLanguage");
+  ASSERT_NE(table, nullptr);
+  // A saved code must bring back the language that saved it; Default shares its code and must come after.
+  for (const engine::EnumName& name : EnumNames(nelva::IsoByLanguageConfig::Language{})) {
+    const auto language = static_cast<nelva::IsoByLanguageConfig::Language>(name.value);
+    const std::string iso = table->GetIsoByLanguage(language);
+    EXPECT_FALSE(iso.empty()) << name.name << " has no code";
+    if (language != nelva::IsoByLanguageConfig::Language::Default) {
+      EXPECT_EQ(table->GetLanguageByIso(iso), language) << name.name << " saves '" << iso << "', which reads back otherwise";
+    }
+  }
 }
 
 }  // namespace
