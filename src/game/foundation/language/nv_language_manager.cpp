@@ -64,16 +64,23 @@ void NVLanguageManager::Init(engine::Callback<> callback) {
     if (!waiting) engine::Log::Error("{}: the phone has no string tables; start-up goes on without a language", Name());
   }
 
-  const std::string saved = userConfig->currentLanguage;
-  const std::optional<Language> listed = saved.empty() ? std::nullopt : isoByLanguageConfig->FindLanguageByIso(saved);
-  if (listed) {
-    currentLanguage = *listed;
-    ChangeLanguage(*listed);
-  } else {
-    // A code that the table does not list (an older build's, or a hand-edited file) is treated as no choice at all,
-    // rather than as Default: the player then gets the device's language.
-    if (!saved.empty()) engine::Log::Warning("{}: the saved language '{}' is not listed; using the device's", Name(), saved);
-    SetSystemDefaultLanguage();
+  try {
+    const std::string saved = userConfig->currentLanguage;
+    const std::optional<Language> listed = saved.empty() ? std::nullopt : isoByLanguageConfig->FindLanguageByIso(saved);
+    if (listed) {
+      currentLanguage = *listed;
+      ChangeLanguage(*listed);
+    } else {
+      // A code that the table does not list (an older build's, or a hand-edited file) is treated as no choice at
+      // all, rather than as Default: the player then gets the device's language.
+      if (!saved.empty()) engine::Log::Warning("{}: the saved language '{}' is not listed; using the device's", Name(), saved);
+      SetSystemDefaultLanguage();
+    }
+  } catch (const std::exception& error) {
+    // Start-up goes on: the callback is still called once, now, and no later change is taken for it.
+    engine::Log::Error("{} could not choose a language: {}", Name(), error.what());
+    if (wrapperCallback) OnFirstLanguageChanged();
+    return;
   }
 
   if (callback && !waiting) OnFirstLanguageChanged();

@@ -32,7 +32,8 @@ class NVLanguageManager : public DescribedAsset {
   Language CurrentLanguage() const { return currentLanguage; }
 
   /// Switches to the saved language, or to the device's when none is saved or the saved code is not in the table.
-  /// `callback`, when set, is called once, when the string tables report that change.
+  /// `callback`, when set, is called once, when the string tables report that change (or at once, after an error,
+  /// when the table or the saved progress is missing).
   void Init(engine::Callback<> callback);
   /// Switches the string tables to the language's code and saves that code.
   void ChangeLanguage(Language lang);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "game/foundation/language/string_extensions.h"
 #include "language_fixture.h"
@@ -49,6 +51,25 @@ TEST_F(LanguageTest, StartUpFinishesOnceAlsoWhenTheLanguageStaysTheSameAndWrites
   EXPECT_FALSE(g.Logged("started init"));
   EXPECT_FALSE(g.Logged("finished init"));
   EXPECT_EQ(nelva::StringExtensions::Localize("HELLO"), "Hallo");
+}
+
+TEST_F(LanguageTest, StartUpReportsOnceWithAnErrorWhenTheServiceLacksWhatItNeeds) {
+  const std::pair<const char*, std::function<void(LanguageGame&)>> cases[] = {
+      {"no manager", [](LanguageGame& g) { g.wrapper->manager = nullptr; }},
+      {"no saved progress", [](LanguageGame& g) { g.manager->userConfig = nullptr; }},
+      {"no language table", [](LanguageGame& g) { g.manager->isoByLanguageConfig = nullptr; }},
+  };
+  for (const auto& [what, breakIt] : cases) {
+    SCOPED_TRACE(what);
+    LanguageGame g;
+    g.Start("fr_FR", "", false);
+    breakIt(g);
+    EXPECT_NO_THROW(g.wrapper->Init());
+    EXPECT_EQ(g.probe->count, 1) << "start-up must go on";
+    EXPECT_GE(g.Errors(), 1);
+    g.tables->SetLanguage("de");
+    EXPECT_EQ(g.probe->count, 1) << "a later change is not the start-up's";
+  }
 }
 
 TEST_F(LanguageTest, ALanguageWithoutACodeFallsBackToDefault) {
