@@ -171,3 +171,10 @@ TEST(CurlHttp, DroppedRequestsAndClientsCleanUp) {
 }
 
 }  // namespace
+
+// The game's own download has no time-out of its own; the client is what ends a dead connection.
+TEST(CurlHttpLimits, AConnectionIsGivenUpAfterTenSecondsAndASilentTransferAfterThirty) {
+  const desktop::HttpLimits limits;
+  EXPECT_EQ(limits.connectTimeoutSeconds, 10);
+  EXPECT_EQ(limits.silentSeconds, 30);
+}
