@@ -8,8 +8,10 @@
 
 #include "desktop/options.h"
 #include "desktop/phone.h"
+#include "desktop/phone_window.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "engine/render/register_render_types.h"
 #include "engine/scene/engine.h"
 #include "game/register_game_types.h"
 
@@ -36,8 +38,18 @@ int main(int argc, char** argv) {
   if (auto status = desktop::ParseOptions(argc, argv, options)) return *status;
   options.contentFolder = FindContent(options.contentFolder);
 
+  engine::RegisterRenderTypes();
   nelva::RegisterGameTypes();
   desktop::Phone phone(options);
+  // The window comes before the engine and goes after it: the engine's textures live on its context.
+  std::unique_ptr<desktop::PhoneWindow> window;
+  try {
+    window = std::make_unique<desktop::PhoneWindow>(
+        desktop::PhoneWindow::Settings{options.width, options.height, options.headless, "Nelva Skyvale"});
+  } catch (const desktop::GraphicsUnavailable& error) {
+    std::fprintf(stderr, "nelva: no usable OpenGL ES 3 context: %s\n", error.what());
+    return 1;
+  }
   std::unique_ptr<engine::Engine> game;
   try {
     game = std::make_unique<engine::Engine>(options.contentFolder);
@@ -46,6 +58,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   phone.Attach(*game);
+  window->Attach(*game);
   engine::Log::Info("the private data folder is {}", phone.DataFolder());
   game->scenes.Load(kFirstScene, engine::LoadSceneMode::Single);
 
@@ -54,15 +67,18 @@ int main(int argc, char** argv) {
   const auto frameLength = std::chrono::duration<double>(1.0 / 60.0);
   auto last = Clock::now();
   for (long frame = 0; !game->QuitRequested() && (options.frames < 0 || frame < options.frames); ++frame) {
+    window->PollEvents();
     if (options.headless) {
       game->Frame(1.0 / 60.0);
       continue;
     }
     const auto now = Clock::now();
     game->Frame(std::chrono::duration<double>(now - last).count());
+    window->Present();
     last = now;
     std::this_thread::sleep_until(now + frameLength);
   }
   game.reset();
+  window.reset();
   return options.headless && engine::Log::ErrorCount() > 0 ? 1 : 0;
 }

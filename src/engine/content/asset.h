@@ -16,7 +16,8 @@ class Asset : public Object {
   /// Called once every asset has been read and linked, before any component wakes: an asset that keeps
   /// run-time state resets it here. Also called for an asset created at run time.
   virtual void OnEnabled() {}
-  /// Called when the engine shuts down, before anything is destroyed.
+  /// Called when the engine shuts down, newest asset first, once the scenes' objects are destroyed (their destroy
+  /// hooks may still use assets) and before any asset is freed.
   virtual void OnDisabled() {}
 };
 

@@ -119,23 +119,24 @@ void AssetDatabase::Load(const std::string& contentFolder) {
 
   for (const fs::path& file : FilesUnder(root / "templates", ".json")) {
     auto asset = std::make_unique<Template>();
-    asset->SetFile(file.string());
-    Add(std::move(asset), TypeOf<Template>(), NameUnder(file, root / "templates"), file.string(), 0);
+    const std::string label = fs::relative(file, root.parent_path()).generic_string();
+    asset->SetFile(file.string(), label);
+    Add(std::move(asset), TypeOf<Template>(), NameUnder(file, root / "templates"), label, 0);
   }
   for (const fs::path& file : FilesUnder(root / "resources", "")) {
     texts_[NameUnder(file, root / "resources")] = ReadText(file);
   }
 
   std::vector<Asset*> created;
+  // References may point at assets of later files, so each file is linked once all are read. The contexts stay
+  // where they are made: what they defer (callback lists binding by method name) holds on to them.
+  std::vector<std::unique_ptr<ReadContext>> contexts;
   for (const fs::path& file : FilesUnder(root / "assets", ".json")) {
     const std::string label = fs::relative(file, root.parent_path()).generic_string();
-    ReadContext context(label, ReadContext::Mode::Strict);
-    LoadFile(file.string(), label, context, created);
-    // References may point at assets of later files, so each file is linked once all are read.
-    contexts_.push_back(std::move(context));
+    contexts.push_back(std::make_unique<ReadContext>(label, ReadContext::Mode::Strict));
+    LoadFile(file.string(), label, *contexts.back(), created);
   }
-  for (ReadContext& context : contexts_) context.Resolve();
-  contexts_.clear();
+  for (const auto& context : contexts) context->Resolve();
   // All assets are read and linked before any of them is enabled.
   for (Asset* asset : created) asset->OnEnabled();
 }

@@ -64,7 +64,6 @@ class AssetDatabase {
   std::map<std::string, ObjectId, std::less<>> byName_;
   std::vector<Ref<Asset>> order_;
   std::map<std::string, std::string, std::less<>> texts_;
-  std::vector<ReadContext> contexts_;  ///< only while loading
   static inline AssetDatabase* current_ = nullptr;
 };
 

@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/content/asset_database.h"
 #include "engine/content/serializer.h"
 #include "engine/core/errors.h"
@@ -45,9 +48,14 @@ void ReadContext::ResolveReferences() {
   for (const PendingReference& reference : references) {
     Object* found = FindObject(reference);
     if (!found) {
+      // `expected` is a type name, or already a phrase ("a scene object").
+      const bool phrase = reference.expected.starts_with("a ") || reference.expected.starts_with("an ");
       Fail(reference.source, reference.line,
            (reference.isAsset ? "no asset is named \"" : "no object is found at \"") + reference.path + "\" (expected " +
-               (reference.isAsset ? "the name of an asset of type " : "an object with ") + reference.expected + ")");
+               (phrase              ? ""
+                : reference.isAsset ? "the name of an asset of type "
+                                    : "an object with ") +
+               reference.expected + ")");
     }
     if (!reference.accepts(found)) {
       Fail(reference.source, reference.line,
@@ -89,6 +97,8 @@ void FailExpected(ReadContext& context, const ContentValue& found, const std::st
   std::string what = found.KindName();
   if (found.kind == ContentValue::Kind::Float || found.kind == ContentValue::Kind::Int) {
     what = found.kind == ContentValue::Kind::Int ? std::to_string(found.integer) : fmt::format("{}", found.number);
+    // "found 1" for 1.0 would read as if an integer had been refused for an integer.
+    if (found.kind == ContentValue::Kind::Float && what.find_first_of(".eEn") == std::string::npos) what += ".0";
   } else if (found.kind == ContentValue::Kind::String) {
     what = "\"" + found.text + "\"";
   }
@@ -124,7 +134,9 @@ int ReadEnum(const ContentValue& content, ReadContext& context, std::span<const 
 
 void ReadFloats(const ContentValue& content, ReadContext& context, std::span<float> values, const std::string& expected) {
   if (values.size() == 4 && content.kind == ContentValue::Kind::String && !content.text.empty() && content.text[0] == '#' &&
-      (content.text.size() == 7 || content.text.size() == 9)) {
+      (content.text.size() == 7 || content.text.size() == 9) &&
+      std::all_of(content.text.begin() + 1, content.text.end(), [](unsigned char c) { return std::isxdigit(c); })) {
+    // Hex digits only: strtoul alone would also take a sign, blanks or "0x".
     char* end = nullptr;
     unsigned long rgba = std::strtoul(content.text.c_str() + 1, &end, 16);
     if (*end == '\0') {

@@ -12,15 +12,15 @@ void Template::Describe(TypeBuilder<Template>& type) { type.Base<Asset>(); }
 
 const ContentValue& Template::Tree() const {
   if (!tree_) {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) throw ContentError(file_, 0, "the template file cannot be read");
+    std::ifstream in(path_, std::ios::binary);
+    if (!in) throw ContentError(File(), 0, "the template file cannot be read");
     std::stringstream text;
     text << in.rdbuf();
-    tree_ = std::make_unique<ContentValue>(ParseJson(text.str(), file_));
+    tree_ = std::make_unique<ContentValue>(ParseJson(text.str(), File()));
     if (tree_->kind != ContentValue::Kind::Object) {
       auto line = tree_->line;
       tree_.reset();
-      throw ContentError(file_, line, "expected an object tree (an object with a name)");
+      throw ContentError(File(), line, "expected an object tree (an object with a name)");
     }
   }
   return *tree_;

@@ -17,15 +17,20 @@ class Template : public Asset {
  public:
   static void Describe(TypeBuilder<Template>& type);
 
-  /// The file it comes from, for error messages.
-  const std::string& File() const { return file_; }
+  /// The file it comes from as error messages name it, relative to the content's parent ("content/templates/x.json").
+  const std::string& File() const { return label_.empty() ? path_ : label_; }
   /// The parsed tree; throws ContentError when the file is not valid JSON.
   const ContentValue& Tree() const;
 
-  void SetFile(std::string file) { file_ = std::move(file); }
+  /// `path` is where to read the tree; `label` is how messages name the file (the path when empty).
+  void SetFile(std::string path, std::string label = {}) {
+    path_ = std::move(path);
+    label_ = std::move(label);
+  }
 
  private:
-  std::string file_;
+  std::string path_;
+  std::string label_;
   mutable std::unique_ptr<ContentValue> tree_;
 };
 

@@ -2,7 +2,6 @@
 // `Callback<Args...>` is an owner and one of its member functions: comparable, so that it can be removed again,
 // free of allocation, and skipped once its owner is gone.
 
-#include <cstring>
 #include <type_traits>
 
 #include "engine/core/object.h"
@@ -14,39 +13,30 @@ class Callback {
  public:
   Callback() = default;
 
-  template <class T>
-  requires std::is_base_of_v<Object, T> Callback(T* owner, void (T::*method)(Args...)) : owner_(owner->Id()), thunk_(&Invoke<T>) {
-    static_assert(sizeof(method) <= sizeof(method_));
-    std::memcpy(method_, &method, sizeof(method));
-  }
+  /// The method is kept as a member of `Object`, which T derives from, so that a call needs no thunk that
+  /// restores T: calling it on the owner, which is a T, is the original member's call.
+  /// The method may be declared by T or by one of its bases.
+  template <class T, class M>
+  requires std::is_base_of_v<Object, M> && std::is_base_of_v<M, T> Callback(T* owner, void (M::*method)(Args...))
+      : owner_(owner->Id()), method_(static_cast<Method>(method)) {}
 
   /// Calls the owner's method; does nothing when the owner is gone or the callback is empty.
   void operator()(Args... args) const {
-    if (!thunk_) return;
-    if (Object* owner = ObjectTable::Current()->Find(owner_)) thunk_(owner, method_, args...);
+    if (!method_) return;
+    if (Object* owner = ObjectTable::Current()->Find(owner_)) (owner->*method_)(args...);
   }
 
-  bool Alive() const { return thunk_ && ObjectTable::Current()->Find(owner_); }
-  explicit operator bool() const { return thunk_ != nullptr; }
+  bool Alive() const { return method_ && ObjectTable::Current()->Find(owner_); }
+  explicit operator bool() const { return method_ != nullptr; }
   ObjectId Owner() const { return owner_; }
 
-  friend bool operator==(const Callback& a, const Callback& b) {
-    return a.owner_ == b.owner_ && a.thunk_ == b.thunk_ && std::memcmp(a.method_, b.method_, sizeof(method_)) == 0;
-  }
+  friend bool operator==(const Callback& a, const Callback& b) { return a.owner_ == b.owner_ && a.method_ == b.method_; }
 
  private:
-  using Storage = unsigned char[16];
-
-  template <class T>
-  static void Invoke(Object* owner, const Storage& storage, Args... args) {
-    void (T::*method)(Args...);
-    std::memcpy(&method, storage, sizeof(method));
-    (static_cast<T*>(owner)->*method)(args...);
-  }
+  using Method = void (Object::*)(Args...);
 
   ObjectId owner_;
-  void (*thunk_)(Object*, const Storage&, Args...) = nullptr;
-  alignas(8) Storage method_{};
+  Method method_ = nullptr;
 };
 
 }  // namespace engine

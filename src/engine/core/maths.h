@@ -17,6 +17,17 @@ using Vector4 = glm::vec4;
 using Quaternion = glm::quat;
 using Color = glm::vec4;
 
+/// A rectangle in pixels or units: its bottom-left corner and its size.
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+
+  Vector2 Min() const { return {x, y}; }
+  Vector2 Max() const { return {x + width, y + height}; }
+  Vector2 Center() const { return {x + width / 2, y + height / 2}; }
+  bool Contains(Vector2 point) const { return point.x >= x && point.y >= y && point.x < x + width && point.y < y + height; }
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
 namespace maths {
 
 /// The rotation of Euler angles in degrees (z first, then x, then y).

@@ -1,6 +1,7 @@
 #include "engine/core/routine.h"
 
 #include <limits>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -86,7 +87,7 @@ void RoutineScheduler::Enqueue(std::vector<Wait>& list, Routine::Handle waiting,
   RoutineTask* task = waiting.promise().task;
   if (!task) return;
   task->leaf = waiting;
-  list.push_back({task, task->generation, until});
+  list.push_back({task, task->generation, until, time_.frameCount});
 }
 
 void RoutineScheduler::Resume(RoutineTask& task) {
@@ -101,12 +102,14 @@ void RoutineScheduler::Resume(RoutineTask& task) {
 void RoutineScheduler::Finish(RoutineTask& task) {
   if (!task.live) return;
   if (task.root.handle_.done() && task.root.handle_.promise().exception) {
+    const Object* owner = ObjectTable::Current() ? ObjectTable::Current()->Find(task.owner) : nullptr;
+    const std::string where = owner ? owner->DebugName() : std::string("an object that is gone");
     try {
       std::rethrow_exception(task.root.handle_.promise().exception);
     } catch (const std::exception& error) {
-      Log::Write(LogLevel::Exception, fmt::format("{} (in a routine)", error.what()));
+      Log::Write(LogLevel::Exception, fmt::format("{} (in a routine of {})", error.what(), where));
     } catch (...) {
-      Log::Write(LogLevel::Exception, "unknown exception (in a routine)");
+      Log::Write(LogLevel::Exception, fmt::format("unknown exception (in a routine of {})", where));
     }
   }
   task.live = false;
@@ -150,7 +153,7 @@ void RoutineScheduler::Run(std::vector<Wait>& list, std::vector<Wait>& scratch, 
     if (!task.live || task.generation != wait.generation) continue;
     if (task.stopRequested || !isOwnerRunning_(task.owner)) {
       Finish(task);
-    } else if (checkTime && time_.time < wait.until) {
+    } else if (checkTime && (time_.frameCount <= wait.frame || time_.time < wait.until)) {
       list.push_back(wait);
     } else {
       Resume(task);

@@ -137,6 +137,9 @@ class RoutineScheduler {
     RoutineTask* task;
     std::uint32_t generation;
     double until;  ///< game time at which the wait ends; minus infinity for a plain frame wait
+    /// The frame in which the wait began. A frame wait ends in a later frame only, also when it began during the
+    /// updates, before this frame's routines ran.
+    std::uint64_t frame;
   };
 
   void Enqueue(std::vector<Wait>& list, Routine::Handle waiting, double until);

@@ -69,7 +69,7 @@ const TypeInfo* TypeRegistry::Find(std::string_view name, bool* ambiguous) {
   const TypeInfo* match = nullptr;
   for (const auto& [full, type] : types) {
     if (type->ShortName() != name) continue;
-    if (match) {
+    if (match && match != type) {  // one type registered under two names is not ambiguous
       if (ambiguous) *ambiguous = true;
       return nullptr;
     }

@@ -9,7 +9,9 @@ namespace {
 
 std::string Signature(const std::vector<const std::type_info*>& types) {
   std::string text = "(";
-  for (const std::type_info* type : types) text += (text.size() > 1 ? ", " : "") + Demangle(*type);
+  for (const std::type_info* type : types) {
+    text += (text.size() > 1 ? ", " : "") + (*type == typeid(std::string) ? std::string("std::string") : Demangle(*type));
+  }
   return text + ")";
 }
 
@@ -37,7 +39,7 @@ struct Authored {
   std::string component;
   bool hasConstant = false;
   ContentValue constant;
-  ContentValue at;
+  ContentValue at;  ///< the "method" value, where binding errors point
   ObjectId found;
 };
 
@@ -99,7 +101,6 @@ void ReadCallbackList(std::vector<CallbackEntry>& entries, const ContentValue& c
     const ContentValue& item = content.items[i];
     if (item.kind != ContentValue::Kind::Object) FailExpected(context, item, "a call");
     auto authored = std::make_shared<Authored>();
-    authored->at = item;
     const ContentValue* target = item.Find("target");
     const ContentValue* asset = item.Find("asset");
     const ContentValue* method = item.Find("method");
@@ -113,6 +114,7 @@ void ReadCallbackList(std::vector<CallbackEntry>& entries, const ContentValue& c
     if (named.kind != ContentValue::Kind::String || named.text.empty()) FailExpected(context, named, "a name");
     if (!method || method->kind != ContentValue::Kind::String) context.Fail(item, "a call needs a \"method\"");
     authored->method = method->text;
+    authored->at = *method;
     if (const ContentValue* component = item.Find("component")) {
       if (component->kind != ContentValue::Kind::String) FailExpected(context, *component, "a type name");
       authored->component = component->text;

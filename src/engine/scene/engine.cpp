@@ -43,6 +43,9 @@ Engine::Engine(std::string contentFolder) : assets(objects), routines(time, &IsO
   } catch (...) {
     routines.StopAll();
     objects.Clear();
+    RoutineScheduler::SetCurrent(nullptr);
+    AssetDatabase::SetCurrent(nullptr);
+    ObjectTable::SetCurrent(nullptr);
     current_ = nullptr;
     throw;
   }
@@ -54,7 +57,11 @@ Engine::~Engine() {
   for (Scene scene : scenes.Open()) {
     if (scene != scenes.Persistent()) scenes.Unload(scene);
   }
-  for (SceneObject* root : scenes.Roots(scenes.Persistent())) Lifecycle::DestroyNow(*root);
+  // Held as refs: a destroy hook may take another root with it.
+  const std::vector<SceneObject*> kept = scenes.Roots(scenes.Persistent());
+  for (const Ref<SceneObject>& root : std::vector<Ref<SceneObject>>(kept.begin(), kept.end())) {
+    if (SceneObject* live = root.Get()) Lifecycle::DestroyNow(*live);
+  }
   routines.StopAll();
   assets.DisableAll();
   objects.Clear();
@@ -75,7 +82,8 @@ void Engine::Frame(double realSeconds) {
   time.deltaTime = std::min(static_cast<float>(realSeconds), Time::kMaximumDeltaTime) * time.timeScale;
   ++time.frameCount;
 
-  // 1. Answers of asynchronous work.
+  // 1. Input, and the answers of asynchronous work.
+  input.BeginFrame();
   for (auto& poll : pollers_) RunLogged(poll, "a device poll");
   std::vector<std::function<void()>> posted = std::move(posted_);
   posted_.clear();
@@ -147,14 +155,17 @@ void Engine::Destroy(Object* object) {
 }
 
 void Engine::DestroyPending() {
-  std::vector<ObjectId> queue = std::move(destroyQueue_);
-  destroyQueue_.clear();
-  for (ObjectId id : queue) {
-    Object* object = objects.Find(id);
-    if (auto* sceneObject = dynamic_cast<SceneObject*>(object)) {
-      Lifecycle::DestroyNow(*sceneObject);
-    } else if (auto* component = dynamic_cast<Component*>(object)) {
-      Lifecycle::DestroyNow(*component);
+  // What a disable or destroy hook destroys goes in this frame too, rather than living through another one.
+  while (!destroyQueue_.empty()) {
+    std::vector<ObjectId> queue = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (ObjectId id : queue) {
+      Object* object = objects.Find(id);
+      if (auto* sceneObject = dynamic_cast<SceneObject*>(object)) {
+        Lifecycle::DestroyNow(*sceneObject);
+      } else if (auto* component = dynamic_cast<Component*>(object)) {
+        Lifecycle::DestroyNow(*component);
+      }
     }
   }
   // Components that are gone, disabled or want no updates leave the update list.

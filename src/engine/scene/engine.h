@@ -23,6 +23,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/signal.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ class Engine {
   Time time;
   RoutineScheduler routines;
   SceneManager scenes;
+  Input input;
 
   /// Runs one frame that lasted `realSeconds`.
   void Frame(double realSeconds);

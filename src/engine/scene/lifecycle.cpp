@@ -63,6 +63,16 @@ void Lifecycle::Activate(std::span<SceneObject* const> roots) {
   }
 }
 
+void Lifecycle::ActivateAdded(Component& component) {
+  const Ref<Component> held(&component);
+  if (!component.woke_) {
+    component.woke_ = true;
+    Guarded(component, "OnWake", [&] { component.OnWake(); });
+  }
+  SceneObject* owner = component.owner_.Get();
+  if (held && owner && owner->ActiveInHierarchy() && component.enabled_) Enable(component);
+}
+
 void Lifecycle::Enable(Component& component) {
   if (component.running_ || component.destroyed_) return;
   component.running_ = true;

@@ -18,6 +18,8 @@ class Lifecycle {
   static void Activate(std::span<SceneObject* const> roots);
   /// Disables what is enabled under `root` and ends the routines of its components.
   static void Deactivate(SceneObject& root);
+  /// Wakes and then enables one component added at run time to an active object.
+  static void ActivateAdded(Component& component);
   static void Enable(Component& component);
   static void Disable(Component& component);
   /// Disables, then calls the destroy hooks of components that woke, then frees the objects.

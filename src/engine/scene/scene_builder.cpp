@@ -25,6 +25,13 @@ const std::string* TextOf(const ContentValue& node, std::string_view key) {
   return value && value->kind == ContentValue::Kind::String ? &value->text : nullptr;
 }
 
+/// Whether two `$type` texts name one type, one by its full name and the other by its short name, say.
+bool SameType(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  const TypeInfo* type = TypeRegistry::Find(a);
+  return type && type == TypeRegistry::Find(b);
+}
+
 /// Overrides the members of a component description with those of another.
 void MergeComponent(ContentValue& into, const ContentValue& from) {
   for (const auto& [key, value] : from.members) into.Set(key, value);
@@ -67,7 +74,7 @@ void SceneBuilder::Merge(ContentValue& base, const ContentValue& over, int depth
         bool merged = false;
         for (std::size_t i = 0; type && i < matched.size() && !merged; ++i) {
           const std::string* existing = TextOf(components->items[i], "$type");
-          if (!matched[i] && existing && *existing == *type) {
+          if (!matched[i] && existing && SameType(*existing, *type)) {
             MergeComponent(components->items[i], component);
             matched[i] = merged = true;
           }
@@ -112,6 +119,8 @@ SceneObject* SceneBuilder::Build(const ContentValue& node, SceneObject* parent) 
     // Added quietly: nothing wakes until the whole build is linked.
     Lifecycle::Active(*object) = false;
     object->SetParent(parent, false);
+    // The top of a template instance is held from the start, so that a fault further down discards it too.
+    if (roots_.empty()) roots_.emplace_back(object);
   } else {
     Lifecycle::Active(*object) = false;
     engine.scenes.AddRoot(*object);
@@ -205,7 +214,6 @@ SceneObject* SceneBuilder::BuildTemplate(const Template& source, SceneObject* pa
     ContentValue expanded = Expand(tree, 0);
     expanded.Set("$instance", ContentValue::Bool(true));
     SceneObject* built = Build(expanded, parent);
-    if (parent) roots_.emplace_back(built);
     Resolve();
     return built;
   } catch (...) {

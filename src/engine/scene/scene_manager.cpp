@@ -98,24 +98,40 @@ Scene SceneManager::Activate(SceneLoadOperation& operation) {
   }
   std::stringstream text;
   text << in.rdbuf();
+  auto fail = [&](const ContentError& error) {
+    Log::Error("the scene \"{}\" cannot be loaded: {}", operation.sceneName, error.what());
+    operation.failed = true;
+  };
+  // Parsed before anything is unloaded, so that a file that is not JSON leaves the open scenes as they are.
+  ContentValue tree;
+  try {
+    tree = ParseJson(text.str(), label);
+  } catch (const ContentError& error) {
+    fail(error);
+    return {};
+  }
 
+  const Scene previous = active_;
   if (operation.mode == LoadSceneMode::Single) {
-    for (Record& record : scenes_) {
-      if (record.open && record.scene != persistent_) Unload(record.scene);
+    // The active scene changes once, from the replaced one to the new one: no scene is active while the others go.
+    active_ = {};
+    std::vector<Scene> others;
+    for (const Record& record : scenes_) {
+      if (record.open && record.scene != persistent_) others.push_back(record.scene);
     }
+    for (Scene other : others) Unload(other);
   }
   const Scene scene = NewScene(operation.sceneName);
   std::vector<SceneObject*> roots;
   try {
     SceneBuilder builder(label, scene);
-    roots = builder.BuildScene(ParseJson(text.str(), label));
+    roots = builder.BuildScene(tree);
   } catch (const ContentError& error) {
-    Log::Error("the scene \"{}\" cannot be loaded: {}", operation.sceneName, error.what());
-    operation.failed = true;
+    fail(error);
     std::erase_if(scenes_, [&](const Record& record) { return record.scene == scene; });
+    if (active_ != previous) activeSceneChanged(previous, active_);
     return {};
   }
-  const Scene previous = active_;
   if (operation.mode == LoadSceneMode::Single || !active_) active_ = scene;
   Lifecycle::Activate(roots);
   sceneLoaded(scene, operation.mode);

@@ -116,10 +116,9 @@ Component* SceneObject::AddComponent(const TypeInfo& type) {
   Engine& engine = Engine::Current();
   engine.objects.Add(std::unique_ptr<Component>(component), &type);
   Lifecycle::Attach(*component, *this);
-  if (ActiveInHierarchy()) {
-    SceneObject* self = this;
-    Lifecycle::Activate(std::span<SceneObject* const>(&self, 1));
-  }
+  // Only the new component wakes and is enabled: the object's others may be waiting for their own enable, when a
+  // component adds another while a load wakes.
+  if (ActiveInHierarchy()) Lifecycle::ActivateAdded(*component);
   return component;
 }
 

@@ -77,10 +77,26 @@ class EventHandle<TEvt, std::tuple<A...>> : public IGameEventRegisterT<A...> {
   }
 
   void OnEventRaised(GameEventT<A...>&, A... args) override {
-    // The callbacks run as they were when the raise reached this handle; four fit on the stack.
-    if (_Execute.size() <= 4) {
+    // The callbacks run as they were when the raise reached this handle. Most handles hold one callback, which
+    // is called from a copy of its own; the general case stays out of line, since its stack copy and the library
+    // call that fills it cost more than the rest of a raise.
+    if (_Execute.size() == 1) {
+      _Execute.front()(args...);
+    } else {
+      CallSnapshot(args...);
+    }
+  }
+
+  engine::Ref<TEvt> _Event;        ///< the event, authored; may be missing, and then nothing is ever called
+  int listeners = 0;               ///< additions minus counted removals
+  std::vector<Callback> _Execute;  ///< the callbacks, in the order added, duplicates allowed
+
+ private:
+  /// Up to four callbacks are copied on the stack, so that a common raise allocates nothing.
+  [[gnu::noinline]] void CallSnapshot(A... args) const {
+    const std::size_t count = _Execute.size();
+    if (count <= 4) {
       std::array<Callback, 4> snapshot;
-      const std::size_t count = _Execute.size();
       std::copy(_Execute.begin(), _Execute.end(), snapshot.begin());
       for (std::size_t i = 0; i < count; ++i) snapshot[i](args...);
     } else {
@@ -88,10 +104,6 @@ class EventHandle<TEvt, std::tuple<A...>> : public IGameEventRegisterT<A...> {
       for (const Callback& callback : snapshot) callback(args...);
     }
   }
-
-  engine::Ref<TEvt> _Event;        ///< the event, authored; may be missing, and then nothing is ever called
-  int listeners = 0;               ///< additions minus counted removals
-  std::vector<Callback> _Execute;  ///< the callbacks, in the order added, duplicates allowed
 };
 
 using GameEventHandle = EventHandle<GameEvent>;

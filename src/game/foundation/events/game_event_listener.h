@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/content/describe.h"
+#include "engine/core/callback.h"
 #include "engine/core/errors.h"
 #include "engine/scene/callback_list.h"
 #include "engine/scene/component.h"
@@ -44,6 +45,8 @@ class EventListener<TEvt, std::tuple<A...>> : public GameEventListenerBase, publ
   }
 
   void OnEventRaised(GameEventT<A...>&, A... args) override { Response.Invoke(args...); }
+  /// Kept for the shape of the listener; a listener component has no code callback.
+  engine::Callback<A...> GetExecute() const { return {}; }
 
   engine::Ref<TEvt> Event;
   CallbackList Response;

@@ -1,0 +1,62 @@
+#pragma once
+// A camera: a component that draws what its culling mask lets through, as seen from its object, into the
+// phone's canvas or into its render target. Cameras draw in order of `depth`, lowest first. The view looks
+// along the object's forward (+z) with +y up; scale is ignored.
+
+#include <glm/mat4x4.hpp>
+
+#include <array>
+#include <cstdint>
+
+#include "engine/content/serializer.h"
+#include "engine/core/maths.h"
+#include "engine/core/ref.h"
+#include "engine/render/render_target.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+template <class T>
+class TypeBuilder;
+
+enum class ClearMode {
+  Color = 0,      ///< the background colour, and depth
+  DepthOnly = 1,  ///< keeps what earlier cameras drew
+  Nothing = 2,
+};
+constexpr std::array<EnumName, 3> EnumNames(ClearMode) { return {{{"Color", 0}, {"DepthOnly", 1}, {"Nothing", 2}}}; }
+
+class Camera : public Component {
+ public:
+  static void Describe(TypeBuilder<Camera>& type);
+
+  ClearMode clearMode = ClearMode::Color;
+  Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
+  std::uint32_t cullingMask = 0xFFFFFFFFu;  ///< bit n: layer n is drawn (32 layers)
+  bool orthographic = false;
+  float orthographicSize = 5;  ///< half the view's height in metres, when orthographic
+  float fieldOfView = 60;      ///< vertical, in degrees, when perspective
+  float nearClipPlane = 0.3f;  ///< metres
+  float farClipPlane = 1000;
+  float depth = 0;                  ///< drawing order among cameras, lowest first
+  Ref<RenderTarget> targetTexture;  ///< null: the phone's canvas
+
+  /// Whether objects of `layer` (0 to 31) are drawn by this camera.
+  bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1u; }
+
+  /// The size in pixels of what it draws into: its target's, else the screen's.
+  int PixelWidth() const;
+  int PixelHeight() const;
+  float Aspect() const { return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight()); }
+
+  /// World to camera space; the camera looks along +z.
+  glm::mat4 ViewMatrix() const;
+  /// Camera space to GL clip space, for its aspect.
+  glm::mat4 ProjectionMatrix() const;
+  /// A world point to pixels from the bottom left of its picture; z is the distance in front of the camera.
+  Vector3 WorldToScreenPoint(Vector3 world) const;
+  /// The inverse: pixels from the bottom left, and z the distance in front of the camera.
+  Vector3 ScreenToWorldPoint(Vector3 screen) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,437 @@
+#include "engine/render/gles_device.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "engine/content/asset_database.h"
+#include "engine/core/log.h"
+#include "engine/render/material.h"
+
+namespace engine {
+namespace {
+
+// Every quad shader shares the vertex stage; materials differ in their fragment stage only.
+constexpr const char* kQuadVertex = R"(#version 300 es
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_projection;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kSpriteFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D _MainTex;
+out vec4 fragColor;
+void main() { fragColor = texture(_MainTex, v_uv) * v_color; }
+)";
+
+constexpr const char* kBlitFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D _MainTex;
+out vec4 fragColor;
+void main() { fragColor = texture(_MainTex, v_uv); }
+)";
+
+// 16384 quads use every 16-bit index.
+constexpr int kMaxQuads = 16384;
+
+class GlesTexture final : public GpuTexture {
+ public:
+  GlesTexture(std::weak_ptr<bool> alive, int width, int height) : alive_(std::move(alive)) {
+    width_ = width;
+    height_ = height;
+    glGenTextures(1, &id);
+  }
+  ~GlesTexture() override {
+    // After the device (and its context) is gone there is nothing left to free.
+    if (!alive_.expired()) glDeleteTextures(1, &id);
+  }
+  GLuint id = 0;
+
+ private:
+  std::weak_ptr<bool> alive_;
+};
+
+class GlesTarget final : public GpuTarget {
+ public:
+  GlesTarget(std::weak_ptr<bool> alive, int width, int height, bool depth)
+      : color(alive, width, height), alive_(std::move(alive)) {
+    width_ = width;
+    height_ = height;
+    depth_ = depth;
+  }
+  ~GlesTarget() override {
+    if (alive_.expired()) return;
+    glDeleteFramebuffers(1, &framebuffer);
+    if (depthBuffer) glDeleteRenderbuffers(1, &depthBuffer);
+  }
+  GpuTexture& Color() override { return color; }
+
+  GlesTexture color;
+  GLuint framebuffer = 0;
+  GLuint depthBuffer = 0;
+
+ private:
+  std::weak_ptr<bool> alive_;
+};
+
+struct Uniform {
+  GLint location;
+  GLenum type;
+};
+
+struct Program {
+  GLuint id = 0;
+  GLint projection = -1;
+  std::map<std::string, Uniform, std::less<>> uniforms;  ///< the shader's own, by name
+};
+
+GLuint Compile(GLenum stage, const char* source, std::string& error) {
+  GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    error = log;
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+class GlesDevice final : public RenderDevice {
+ public:
+  GlesDevice() {
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, r)));
+    std::vector<GLushort> indices(static_cast<std::size_t>(kMaxQuads) * 6);
+    for (int quad = 0; quad < kMaxQuads; ++quad) {
+      const auto first = static_cast<GLushort>(quad * 4);
+      const GLushort corners[6] = {first, static_cast<GLushort>(first + 1), static_cast<GLushort>(first + 2),
+                                   first, static_cast<GLushort>(first + 2), static_cast<GLushort>(first + 3)};
+      std::copy(std::begin(corners), std::end(corners), indices.begin() + quad * 6);
+    }
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);  // kept in the vertex array's state
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
+
+    Image white(1, 1);
+    white.SetPixel(0, 0, 0xFFFFFFFF);
+    white_ = CreateTexture(white, false);
+  }
+
+  ~GlesDevice() override {
+    alive_.reset();
+    for (auto& [name, program] : programs_) {
+      if (program.id) glDeleteProgram(program.id);
+    }
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+  }
+
+  std::shared_ptr<GpuTexture> CreateTexture(const Image& image, bool smooth) override {
+    auto texture = std::make_shared<GlesTexture>(alive_, std::max(image.width, 1), std::max(image.height, 1));
+    glBindTexture(GL_TEXTURE_2D, texture->id);
+    if (image.Empty()) {
+      const std::uint8_t white[4] = {255, 255, 255, 255};
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    } else {
+      // GL's first row is the bottom one.
+      std::vector<std::uint8_t> flipped(image.rgba.size());
+      const std::size_t row = static_cast<std::size_t>(image.width) * 4;
+      for (int y = 0; y < image.height; ++y) {
+        std::memcpy(&flipped[row * (image.height - 1 - y)], &image.rgba[row * y], row);
+      }
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    }
+    SetSampling(smooth);
+    return texture;
+  }
+
+  std::shared_ptr<GpuTarget> CreateTarget(int width, int height, bool depth) override {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    auto target = std::make_shared<GlesTarget>(alive_, width, height, depth);
+    glBindTexture(GL_TEXTURE_2D, target->color.id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    SetSampling(true);
+    glGenFramebuffers(1, &target->framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->color.id, 0);
+    if (depth) {
+      glGenRenderbuffers(1, &target->depthBuffer);
+      glBindRenderbuffer(GL_RENDERBUFFER, target->depthBuffer);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target->depthBuffer);
+    }
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status != GL_FRAMEBUFFER_COMPLETE) Log::Error("render target {}x{} is incomplete (status {:#x})", width, height, status);
+    glBindFramebuffer(GL_FRAMEBUFFER, boundFramebuffer_);
+    return target;
+  }
+
+  void BindTarget(GpuTarget* target, int x, int y, int width, int height) override {
+    auto* gles = static_cast<GlesTarget*>(target);
+    boundFramebuffer_ = gles ? gles->framebuffer : 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, boundFramebuffer_);
+    if (width <= 0 || height <= 0) {
+      x = y = 0;
+      width = gles ? gles->Width() : defaultWidth_;
+      height = gles ? gles->Height() : defaultHeight_;
+    }
+    viewport_[0] = x;
+    viewport_[1] = y;
+    viewport_[2] = width;
+    viewport_[3] = height;
+    glViewport(x, y, width, height);
+  }
+
+  void SetDefaultTargetSize(int width, int height) override {
+    defaultWidth_ = width;
+    defaultHeight_ = height;
+  }
+
+  void Clear(const Color* color, bool depth) override {
+    if (!color && !depth) return;
+    // Only the bound rectangle is cleared: a camera with a viewport leaves the rest alone.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+    GLbitfield mask = 0;
+    if (color) {
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+      glClearColor((*color)[0], (*color)[1], (*color)[2], (*color)[3]);
+      mask |= GL_COLOR_BUFFER_BIT;
+    }
+    if (depth) {
+      glDepthMask(GL_TRUE);
+      glClearDepthf(1.0f);
+      mask |= GL_DEPTH_BUFFER_BIT;
+    }
+    glClear(mask);
+    glDisable(GL_SCISSOR_TEST);
+    ++stats_.clears;
+  }
+
+  void DrawQuads(const glm::mat4& projection, std::span<const QuadVertex> vertices, GpuTexture* texture, const Material* material,
+                 BlendMode blend) override {
+    const std::size_t quads = vertices.size() / 4;
+    if (quads == 0) return;
+    const Program* program = ProgramFor(material ? material->shader : std::string("Sprite"));
+    if (!program) program = ProgramFor("Sprite");
+    glUseProgram(program->id);
+    glUniformMatrix4fv(program->projection, 1, GL_FALSE, glm::value_ptr(projection));
+    SetProperties(*program, texture, material);
+    SetBlend(blend);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    for (std::size_t first = 0; first < quads; first += kMaxQuads) {
+      const std::size_t count = std::min<std::size_t>(kMaxQuads, quads - first);
+      const auto bytes = static_cast<GLsizeiptr>(count * 4 * sizeof(QuadVertex));
+      // A fresh store each call, so that the driver need not wait for the previous draw to finish with it.
+      glBufferData(GL_ARRAY_BUFFER, bytes, vertices.data() + first * 4, GL_STREAM_DRAW);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
+      ++stats_.drawCalls;
+    }
+    stats_.quads += static_cast<int>(quads);
+  }
+
+  Image ReadPixels(GpuTarget& target) override {
+    auto& gles = static_cast<GlesTarget&>(target);
+    Image image(gles.Width(), gles.Height());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, gles.framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<std::uint8_t> bottomUp(image.rgba.size());
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, boundFramebuffer_);
+    const std::size_t row = static_cast<std::size_t>(image.width) * 4;
+    for (int y = 0; y < image.height; ++y) std::memcpy(&image.rgba[row * y], &bottomUp[row * (image.height - 1 - y)], row);
+    return image;
+  }
+
+  void Finish() override { glFinish(); }
+  int MaxQuadsPerCall() const override { return kMaxQuads; }
+
+  std::string Description() const override {
+    return std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))) + ", " +
+           reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  }
+
+ private:
+  static void SetSampling(bool smooth) {
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+
+  void SetBlend(BlendMode blend) {
+    if (blend == BlendMode::Opaque) {
+      glDisable(GL_BLEND);
+      return;
+    }
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_FUNC_ADD);
+    if (blend == BlendMode::Alpha) {
+      // The canvas keeps a meaningful alpha (screenshots, photos with a transparent background).
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    }
+  }
+
+  /// The fragment source of a shader name: built in, or from the content's resources.
+  static const char* FragmentSource(const std::string& name) {
+    if (name == "Sprite") return kSpriteFragment;
+    if (name == "Blit") return kBlitFragment;
+    if (AssetDatabase* assets = AssetDatabase::Current()) {
+      if (const std::string* text = assets->FindText("shaders/" + name)) return text->c_str();
+    }
+    return nullptr;
+  }
+
+  /// The linked program of a shader name, made on first use; null (logged once) when it cannot be built.
+  const Program* ProgramFor(const std::string& name) {
+    auto found = programs_.find(name);
+    if (found != programs_.end()) return found->second.id ? &found->second : nullptr;
+    Program& program = programs_[name];
+    const char* fragmentSource = FragmentSource(name);
+    if (!fragmentSource) {
+      Log::Error("there is no shader named \"{}\"", name);
+      return nullptr;
+    }
+    std::string error;
+    GLuint vertex = Compile(GL_VERTEX_SHADER, kQuadVertex, error);
+    GLuint fragment = vertex ? Compile(GL_FRAGMENT_SHADER, fragmentSource, error) : 0;
+    if (!fragment) {
+      if (vertex) glDeleteShader(vertex);
+      Log::Error("shader \"{}\" does not compile: {}", name, error);
+      return nullptr;
+    }
+    GLuint id = glCreateProgram();
+    glAttachShader(id, vertex);
+    glAttachShader(id, fragment);
+    glLinkProgram(id);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &linked);
+    if (!linked) {
+      char log[1024] = {};
+      glGetProgramInfoLog(id, sizeof log, nullptr, log);
+      Log::Error("shader \"{}\" does not link: {}", name, log);
+      glDeleteProgram(id);
+      return nullptr;
+    }
+    program.id = id;
+    program.projection = glGetUniformLocation(id, "u_projection");
+    GLint count = 0;
+    glGetProgramiv(id, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+      char uniformName[128] = {};
+      GLint size = 0;
+      GLenum type = 0;
+      glGetActiveUniform(id, static_cast<GLuint>(i), sizeof uniformName, nullptr, &size, &type, uniformName);
+      if (std::strcmp(uniformName, "u_projection") == 0) continue;
+      program.uniforms[uniformName] = {glGetUniformLocation(id, uniformName), type};
+    }
+    return &program;
+  }
+
+  /// Each uniform of the shader takes the material's value of its name, else the global one, else its default;
+  /// samplers take the quad's texture for `_MainTex` and the material's textures for the rest.
+  void SetProperties(const Program& program, GpuTexture* texture, const Material* material) {
+    const ShaderGlobals& globals = ShaderGlobals::Current();
+    samplers_.clear();
+    for (const auto& [name, uniform] : program.uniforms) {
+      switch (uniform.type) {
+        case GL_FLOAT: {
+          float value = globals.GetFloat(name);
+          if (material) value = material->GetFloat(name, value);
+          glUniform1f(uniform.location, value);
+          break;
+        }
+        case GL_FLOAT_VEC4: {
+          auto global = globals.Colors().find(name);
+          Color value = global == globals.Colors().end() ? Color{1} : global->second;
+          if (material) value = material->GetColor(name, value);
+          glUniform4fv(uniform.location, 1, &value[0]);
+          break;
+        }
+        case GL_SAMPLER_2D: {
+          GpuTexture* bound = name == "_MainTex" ? texture : nullptr;
+          // Uploading a texture binds it, so every upload happens before any unit is bound below.
+          if (!bound && material) {
+            if (Texture* own = material->GetTexture(name)) bound = &own->Gpu(*this);
+          }
+          samplers_.push_back({uniform.location, bound ? bound : white_.get()});
+          break;
+        }
+        default: break;
+      }
+    }
+    for (std::size_t unit = 0; unit < samplers_.size(); ++unit) {
+      glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+      glBindTexture(GL_TEXTURE_2D, static_cast<GlesTexture*>(samplers_[unit].second)->id);
+      glUniform1i(samplers_[unit].first, static_cast<GLint>(unit));
+    }
+    glActiveTexture(GL_TEXTURE0);
+  }
+
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+  GLuint boundFramebuffer_ = 0;
+  GLint viewport_[4] = {0, 0, 1, 1};
+  int defaultWidth_ = 1, defaultHeight_ = 1;
+  std::shared_ptr<GpuTexture> white_;
+  std::map<std::string, Program, std::less<>> programs_;
+  std::vector<std::pair<GLint, GpuTexture*>> samplers_;  ///< of the draw being set up
+};
+
+}  // namespace
+
+std::unique_ptr<RenderDevice> CreateGlesDevice(std::string& error) {
+  // The caller has made its context current; what is checked here is that it is the right kind.
+  if (epoxy_is_desktop_gl() || epoxy_gl_version() < 30) {
+    error = epoxy_is_desktop_gl() ? "the context is desktop OpenGL, not OpenGL ES"
+                                  : "the context offers OpenGL ES " + std::to_string(epoxy_gl_version() / 10) + "." +
+                                        std::to_string(epoxy_gl_version() % 10) + ", not 3.0";
+    return nullptr;
+  }
+  return std::make_unique<GlesDevice>();
+}
+
+}  // namespace engine

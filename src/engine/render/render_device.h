@@ -1,0 +1,112 @@
+#pragma once
+// What the engine asks of the graphics hardware, and nothing more: textures, render targets, clears, batches of
+// textured quads and read-back. The one implementation is OpenGL ES 3 (gles_device.h); a port brings its own.
+//
+// A device lives as long as its context. GPU objects are shared handles: one that outlives its device is
+// simply released with nothing freed, so that assets may die after the window.
+
+#include <glm/mat4x4.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/core/maths.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+class Material;
+
+/// A texture in GPU memory. Rows are uploaded from the bottom, so that texture coordinate (0, 0) is the
+/// picture's bottom-left corner, as for render targets.
+class GpuTexture {
+ public:
+  virtual ~GpuTexture() = default;
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+ protected:
+  int width_ = 0;
+  int height_ = 0;
+};
+
+/// A framebuffer with a colour texture (drawable as any other texture) and, when asked for, a depth buffer.
+class GpuTarget {
+ public:
+  virtual ~GpuTarget() = default;
+  virtual GpuTexture& Color() = 0;
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool HasDepth() const { return depth_; }
+
+ protected:
+  int width_ = 0;
+  int height_ = 0;
+  bool depth_ = false;
+};
+
+enum class BlendMode {
+  Opaque,    ///< replaces what is there
+  Alpha,     ///< straight alpha over what is there
+  Additive,  ///< adds colour times alpha
+};
+
+/// One corner of a quad: a position in the units of the batch's projection (pixels for the canvas), a
+/// texture coordinate and a tint in 8-bit RGBA.
+struct QuadVertex {
+  float x, y;
+  float u, v;
+  std::uint8_t r, g, b, a;
+};
+static_assert(sizeof(QuadVertex) == 20);
+
+/// Counted since the last ResetStats, so that tests and the frame-time readout see what a frame cost.
+struct RenderStats {
+  int drawCalls = 0;
+  int quads = 0;
+  int clears = 0;
+};
+
+class RenderDevice {
+ public:
+  virtual ~RenderDevice() = default;
+
+  /// `image` rows from the top, as decoded. `smooth` picks linear filtering, otherwise nearest.
+  virtual std::shared_ptr<GpuTexture> CreateTexture(const Image& image, bool smooth) = 0;
+  virtual std::shared_ptr<GpuTarget> CreateTarget(int width, int height, bool depth) = 0;
+
+  /// Draws into `target` (null: the window's own framebuffer of `width` x `height` pixels), over the given
+  /// rectangle of it in pixels from the bottom left; a zero-sized rectangle means all of it.
+  virtual void BindTarget(GpuTarget* target, int x = 0, int y = 0, int width = 0, int height = 0) = 0;
+  /// The size of the window's own framebuffer, which only the window knows.
+  virtual void SetDefaultTargetSize(int width, int height) = 0;
+  /// Clears the bound rectangle: its colour when `color` is given, its depth when `depth` is true.
+  virtual void Clear(const Color* color, bool depth) = 0;
+
+  /// Draws quads of four vertices each (bottom-left, bottom-right, top-right, top-left) in one call, with
+  /// `projection` taking their positions to the bound rectangle. Null `texture` is plain white; null
+  /// `material` is the built-in sprite shader.
+  virtual void DrawQuads(const glm::mat4& projection, std::span<const QuadVertex> vertices, GpuTexture* texture,
+                         const Material* material, BlendMode blend) = 0;
+
+  /// The pixels of a target, rows from the top.
+  virtual Image ReadPixels(GpuTarget& target) = 0;
+  /// Waits for drawing to finish (for timings).
+  virtual void Finish() = 0;
+
+  /// The largest number of quads that DrawQuads takes in one call.
+  virtual int MaxQuadsPerCall() const = 0;
+
+  /// The GL version and renderer names, for the log.
+  virtual std::string Description() const = 0;
+
+  RenderStats& Stats() { return stats_; }
+  void ResetStats() { stats_ = {}; }
+
+ protected:
+  RenderStats stats_;
+};
+
+}  // namespace engine
