@@ -83,9 +83,9 @@ int ReadStateName(const AnimatorLayer& layer, const ContentValue& content, ReadC
   return found;
 }
 
-AnimatorState ReadState(const std::string& name, const ContentValue& content, ReadContext& context) {
+/// Reads in place: the clip's reference is filled in later, through its address.
+void ReadState(AnimatorState& state, const std::string& name, const ContentValue& content, ReadContext& context) {
   if (content.kind != ContentValue::Kind::Object) FailExpected(context, content, "a state {\"clip\", \"speed\", \"loop\"}");
-  AnimatorState state;
   state.name = name;
   for (const auto& [key, member] : content.members) {
     if (key == "clip") {
@@ -100,7 +100,6 @@ AnimatorState ReadState(const std::string& name, const ContentValue& content, Re
       context.Fail(member, "unknown key \"" + key + "\" of a state (expected clip, speed, loop)");
     }
   }
-  return state;
 }
 
 AnimatorTransition ReadTransition(const AnimatorLayer& layer, const ContentValue& content, ReadContext& context) {
@@ -281,9 +280,11 @@ void Serializer<AnimatorLayer>::Read(AnimatorLayer& value, const ContentValue& c
   if (!states || states->kind != ContentValue::Kind::Object || states->members.empty()) {
     context.Fail(states ? *states : content, "a layer needs \"states\": state names, each with {\"clip\", \"speed\", \"loop\"}");
   }
-  for (const auto& [name, state] : states->members) {
+  value.states.resize(states->members.size());
+  for (std::size_t i = 0; i < value.states.size(); ++i) {
+    const auto& [name, state] = states->members[i];
     if (value.FindState(name) >= 0) context.Fail(state, "a second state is named \"" + name + "\"");
-    value.states.push_back(ReadState(name, state, context));
+    ReadState(value.states[i], name, state, context);
   }
   if (const ContentValue* initial = content.Find("default")) value.defaultState = ReadStateName(value, *initial, context, false);
   if (const ContentValue* transitions = content.Find("transitions")) {
