@@ -68,6 +68,21 @@ TEST_F(AnimationTest, EventsFireOnceEachInOrderAcrossLongUpdatesAndLoops) {
   EXPECT_EQ(unheard, 1);
 }
 
+TEST_F(AnimationTest, AnEventMayPlayItsOwnAnimatorAgain) {
+  Start(kPopup);
+  probe->onEnded = [this] {
+    animator->SetTrigger("Ticks");
+    animator->Update(0);
+  };
+  animator->SetTrigger("Entry_");
+  animator->Update(0);
+  animator->Update(0.75f);
+  EXPECT_EQ(State(), "Ticks");
+  EXPECT_EQ(probe->calls, (Calls{"started", "ended"}));
+  animator->Update(0.25f);
+  EXPECT_EQ(probe->calls, (Calls{"started", "ended", "a", "1"}));
+}
+
 TEST_F(AnimationTest, SpeedZeroHoldsTheFirstFrameUntilPlayedOn) {
   Start(kPopup);
   animator->SetTrigger("Entry_");
