@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +39,10 @@ class AnimProbe : public engine::Component {
     calls.push_back("ended");
     if (onEnded) onEnded();
   }
-  void Mark(std::string text) { calls.push_back(text); }
+  void Mark(std::string text) {
+    if (text == "throw") throw std::runtime_error("a handler failed");
+    calls.push_back(text);
+  }
   void Step(int number) { calls.push_back(std::to_string(number)); }
 
   float alpha = -1;

@@ -83,6 +83,17 @@ TEST_F(AnimationTest, AnEventMayPlayItsOwnAnimatorAgain) {
   EXPECT_EQ(probe->calls, (Calls{"started", "ended", "a", "1"}));
 }
 
+TEST_F(AnimationTest, AnEventThatThrowsIsLoggedAndTheNextOnesStillFire) {
+  Start(R"([
+    {"$type": "AnimationClip", "$name": "Calls", "length": 1,
+     "events": [{"time": 0.5, "method": "Mark", "arg": "throw"}, {"time": 0.5, "method": "Mark", "arg": "after"}]},
+    {"$type": "AnimatorController", "$name": "Controller", "layers": [{"states": {"Only": {"clip": "Calls"}}}]}
+  ])");
+  game.Frame(40);
+  EXPECT_EQ(probe->calls, Calls{"after"});
+  EXPECT_TRUE(game.Logged("a handler failed (in the animation event Mark of Popup", LogLevel::Exception));
+}
+
 TEST_F(AnimationTest, SpeedZeroHoldsTheFirstFrameUntilPlayedOn) {
   Start(kPopup);
   animator->SetTrigger("Entry_");
