@@ -4,6 +4,7 @@
 
 #include "engine/animation/animation_fixture.h"
 #include "engine/core/errors.h"
+#include "engine/scene/callback_list.h"
 
 namespace animation_testing {
 namespace {
@@ -70,6 +71,30 @@ TEST(AnimationContent, BrokenClipsAndControllersNameFileAndLine) {
       EXPECT_NE(std::string(error.what()).find(broken.message), std::string::npos) << error.what();
     }
   }
+}
+
+class AnimTapper : public engine::Component {
+ public:
+  static void Describe(engine::TypeBuilder<AnimTapper>& type) {
+    type.Base<engine::Component>().Field("onTap", &AnimTapper::onTap);
+  }
+  engine::CallbackList<> onTap;
+};
+
+TEST(AnimationContent, CallbackListsSetTriggersByName) {
+  engine::RegisterEngineTypes();
+  engine::Register<AnimTapper>("Test.Animation.AnimTapper");
+  testing_support::TestGame game;
+  game.Write("assets/a.json", R"([{"$type": "AnimatorController", "$name": "C", "parameters": {"Go": "trigger"},
+    "layers": [{"states": {"A": {}, "B": {}}, "transitions": [{"from": "A", "to": "B", "when": "Go"}]}]}])");
+  game.Write("scenes/start.json", R"({"objects": [{"name": "Button", "components": [
+    {"$type": "AnimTapper", "onTap": [{"target": "Button", "method": "SetTrigger", "arg": "Go"}]},
+    {"$type": "Animator", "controller": "C"}]}]})");
+  game.Start();
+  game.Load("start");
+  game.Find<AnimTapper>("Button")->onTap.Invoke();
+  game.Frame();
+  EXPECT_EQ(game.Find<engine::Animator>("Button")->GetCurrentAnimatorStateInfo(0).name, "B");
 }
 
 }  // namespace
