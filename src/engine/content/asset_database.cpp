@@ -106,6 +106,7 @@ void AssetDatabase::LoadFile(const std::string& path, const std::string& label, 
       std::unique_ptr<Asset> asset(static_cast<Asset*>(type->create()));
       Asset* added = Add(std::move(asset), *type, name, label, line);
       context.ReadFields(*type, added, node, {"$type", "$name", "$names"});
+      added->OnRead(context);
       created.push_back(added);
     }
   }

@@ -35,6 +35,7 @@ class TypeBuilder {
     FieldInfo& field = info_.fields.emplace_back();
     field.name = name;
     field.codec = &CodecOf<M>();
+    field.type = &typeid(M);
     static_assert(sizeof(member) <= sizeof(field.member));
     std::memcpy(field.member, &member, sizeof(member));
     field.address = [](void* self, const FieldInfo& info) -> void* {
@@ -51,6 +52,7 @@ class TypeBuilder {
     FieldInfo& field = info_.fields.emplace_back();
     field.name = name;
     field.codec = &CodecOf<M>();
+    field.type = &typeid(M);
     static_assert(sizeof(access) <= sizeof(field.member));
     std::memcpy(field.member, &access, sizeof(access));
     field.address = [](void* self, const FieldInfo& info) -> void* {

@@ -28,6 +28,7 @@ struct Codec {
 struct FieldInfo {
   std::string name;
   const Codec* codec = nullptr;
+  const std::type_info* type = nullptr;  ///< the field's C++ type (animation checks that a bound field is numeric)
   void* (*address)(void* self, const FieldInfo& field) = nullptr;
   alignas(8) unsigned char member[16] = {};  ///< the pointer to member, read back by `address`
 
