@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ui/text_case.h"
 #include "engine/ui/text_markup.h"
 
 namespace engine {
@@ -76,6 +77,30 @@ TextLayout& TextLayout::operator=(TextLayout&&) noexcept = default;
 std::uint64_t TextLayout::TotalRebuilds() { return totalRebuilds.load(std::memory_order_relaxed); }
 
 namespace {
+
+/// Upper-cases the shown text piece by piece between the tags' edges, so that the ranges move with their letters.
+void UpperCaseShown(RichText& rich, std::string_view language) {
+  std::vector<std::size_t> cuts = {0, rich.text.size()};
+  for (const TextSpan& span : rich.spans) {
+    cuts.push_back(span.start);
+    cuts.push_back(span.end);
+  }
+  std::sort(cuts.begin(), cuts.end());
+  cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+  std::vector<std::size_t> moved(cuts.size());
+  std::string upper;
+  for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+    moved[i] = upper.size();
+    upper += UpperCase(std::string_view(rich.text).substr(cuts[i], cuts[i + 1] - cuts[i]), language);
+  }
+  moved.back() = upper.size();
+  const auto move = [&](std::size_t offset) { return moved[std::lower_bound(cuts.begin(), cuts.end(), offset) - cuts.begin()]; };
+  for (TextSpan& span : rich.spans) {
+    span.start = move(span.start);
+    span.end = move(span.end);
+  }
+  rich.text = std::move(upper);
+}
 
 void ApplyFont(PangoLayout* layout, const TextInput& input, const RichText& rich, float size) {
   PangoFontDescription* font = pango_font_description_new();
@@ -157,6 +182,7 @@ bool TextLayout::Update(const TextInput& input) {
   gchar* valid = g_utf8_make_valid(input.text.data(), static_cast<gssize>(input.text.size()));
   RichText rich = input.richText ? ParseRichText(valid) : RichText{valid, {}};
   g_free(valid);
+  if (input.upperCase) UpperCaseShown(rich, input.language);
 
   PangoLayout* layout = state.layout;
   pango_context_set_language(state.context, pango_language_from_string(input.language.c_str()));

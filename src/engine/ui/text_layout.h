@@ -33,8 +33,9 @@ enum class TextVerticalAlign { Top, Middle, Bottom };
 
 /// Everything a layout depends on; an unchanged value lays out nothing.
 struct TextInput {
-  std::string text;       ///< UTF-8; invalid bytes show as U+FFFD
-  bool richText = false;  ///< read `text` as markup (text_markup.h); otherwise every character shows as written
+  std::string text;        ///< UTF-8; invalid bytes show as U+FFFD
+  bool richText = false;   ///< read `text` as markup (text_markup.h); otherwise every character shows as written
+  bool upperCase = false;  ///< show the text in capitals, as its language writes them (tags and link ids unchanged)
   TextFont font;
   float size = 16;          ///< pixels (the line's em size); with best fit the largest size tried
   Color color{1, 1, 1, 1};  ///< straight alpha; colour tags override the red, green and blue

@@ -258,7 +258,7 @@ TEST(TextLayout, MarkupInPlainTextShowsAsWritten) {
     TextLayout plainLayout;
     plainLayout.Update(Input(text));
     EXPECT_EQ(richLayout.LogicalExtents().width, plainLayout.LogicalExtents().width) << text;
-    EXPECT_EQ(richLayout.Picture().rgba, plainLayout.Picture().rgba) << text;
+    EXPECT_TRUE(richLayout.Picture().rgba == plainLayout.Picture().rgba) << text;
   }
 
   // A player's name inside the game's markup.
@@ -340,7 +340,7 @@ TEST(TextLayout, LaysOutAgainOnlyWhenAnInputChanged) {
   const engine::Image before = layout.Picture();
   input.color = {0, 0, 1, 1};
   EXPECT_TRUE(layout.Update(input));
-  EXPECT_NE(layout.Picture().rgba, before.rgba);
+  EXPECT_TRUE(layout.Picture().rgba != before.rgba);
   input.language = "tr";
   EXPECT_TRUE(layout.Update(input));
   input.font.weight = 700;
