@@ -1,7 +1,9 @@
 #include "engine/ui/text_layout.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -89,8 +91,14 @@ TEST(TextLayout, EveryScriptOfTheGameHasAllItsGlyphs) {
     EXPECT_EQ(layout.UnknownGlyphs(), 0);
     const std::vector<std::string> families = layout.UsedFamilies();
     ASSERT_FALSE(families.empty());
-    EXPECT_EQ(families.front() == "Comfortaa" ? families.back() : families.front(), sample.family)
-        << "served by " << ::testing::PrintToString(families);
+    // The game's face serves every script it has; the others come from the one fallback meant for them.
+    if (std::string_view(sample.family) == "Comfortaa") {
+      EXPECT_EQ(families, std::vector<std::string>{"Comfortaa"});
+    } else {
+      EXPECT_THAT(families, testing::Contains(sample.family));
+      EXPECT_THAT(families, testing::IsSubsetOf({std::string(sample.family), std::string("Comfortaa")}));
+    }
+    if (std::getenv("NELVA_TEXT_SAMPLES") != nullptr) std::printf("%s: %s\n", sample.name, testing::PrintToString(families).c_str());
     const auto [first, last] = InkColumns(layout.Picture());
     EXPECT_GE(first, 0) << "nothing was drawn";
   }
