@@ -139,8 +139,28 @@ void ApplyFont(PangoLayout* layout, const TextInput& input, const RichText& rich
     attribute->end_index = static_cast<guint>(span.end);
     pango_attr_list_insert(attributes, attribute);
   }
+  if (input.letterSpacing != 0) {
+    pango_attr_list_insert(
+        attributes, pango_attr_letter_spacing_new(static_cast<int>(std::lround(input.letterSpacing * scale * PANGO_SCALE))));
+  }
   pango_layout_set_attributes(layout, attributes);
   pango_attr_list_unref(attributes);
+}
+
+/// The characters typing counts, and the byte where the first `visible` of them end (-1: all).
+std::pair<int, int> TypedCharacters(PangoLayout* layout, int visible) {
+  const char* text = pango_layout_get_text(layout);
+  int count = 0;
+  const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(layout, &count);
+  int characters = 0;
+  int end = -1;
+  // A cursor may stand only between whole characters, never between a letter and its marks.
+  for (int i = 1; i < count; ++i) {
+    if (!attributes[i].is_cursor_position) continue;
+    if (++characters == visible) end = static_cast<int>(g_utf8_offset_to_pointer(text, i) - text);
+  }
+  if (visible == 0) end = 0;
+  return {characters, end};
 }
 
 /// Whether a line starts where no line may break: a word too long for the box, cut between its letters.
@@ -237,6 +257,20 @@ bool TextLayout::Update(const TextInput& input) {
     fits_ = any;
   }
   usedSize_ = size;
+
+  const auto [characters, typedEnd] = TypedCharacters(layout, input.visibleCharacters);
+  characters_ = characters;
+  if (input.visibleCharacters >= 0 && typedEnd >= 0) {
+    // The rest is laid out but not seen: colours don't take part in shaping or line breaking, so no glyph
+    // changes shape or moves as the text types. 1 is the least alpha; 0 would mean "unset".
+    PangoAttrList* set = pango_layout_get_attributes(layout);
+    PangoAttrList* attributes = set != nullptr ? pango_attr_list_copy(set) : pango_attr_list_new();
+    PangoAttribute* hidden = pango_attr_foreground_alpha_new(1);
+    hidden->start_index = static_cast<guint>(typedEnd);
+    pango_attr_list_insert(attributes, hidden);
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+  }
 
   PangoRectangle ink;
   PangoRectangle logical;

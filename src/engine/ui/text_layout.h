@@ -46,7 +46,11 @@ struct TextInput {
   bool wrap = true;      ///< break lines that are wider than the box (only when the width is bounded)
   bool bestFit = false;  ///< shrink from `size` down to `minSize` until the text fits the box
   float minSize = 8;
-  float lineSpacing = 1;        ///< times the face's own line height
+  float lineSpacing = 1;    ///< times the face's own line height
+  float letterSpacing = 0;  ///< pixels added between characters (shrinks with best fit)
+  /// Typing: only the first this many characters show (a letter with its marks is one); -1 shows all. Lines
+  /// break as for the whole text, so that nothing moves while it types.
+  int visibleCharacters = -1;
   std::string language = "en";  ///< ISO code ("tr", "ar", "zh-Hant"): shaping, line breaks and CJK faces follow it
 
   bool operator==(const TextInput&) const = default;
@@ -78,6 +82,8 @@ class TextLayout {
   int LineCount() const { return lines_; }
   /// Characters no installed face has a glyph for: they show as boxes.
   int UnknownGlyphs() const { return unknownGlyphs_; }
+  /// Characters as typing counts them: letters with their marks, emoji sequences and CR LF count one each.
+  int CharacterCount() const { return characters_; }
   /// Whether the text fits the box at the used size (false: cut at the box's edges).
   bool Fits() const { return fits_; }
 
@@ -101,6 +107,7 @@ class TextLayout {
   TextRect logical_;
   int lines_ = 0;
   int unknownGlyphs_ = 0;
+  int characters_ = 0;
   bool fits_ = true;
   std::uint64_t rebuilds_ = 0;
 };

@@ -98,7 +98,8 @@ TEST(TextLayout, EveryScriptOfTheGameHasAllItsGlyphs) {
       EXPECT_THAT(families, testing::Contains(sample.family));
       EXPECT_THAT(families, testing::IsSubsetOf({std::string(sample.family), std::string("Comfortaa")}));
     }
-    if (std::getenv("NELVA_TEXT_SAMPLES") != nullptr) std::printf("%s: %s\n", sample.name, testing::PrintToString(families).c_str());
+    if (std::getenv("NELVA_TEXT_SAMPLES") != nullptr)
+      std::printf("%s: %s\n", sample.name, testing::PrintToString(families).c_str());
     const auto [first, last] = InkColumns(layout.Picture());
     EXPECT_GE(first, 0) << "nothing was drawn";
   }
@@ -333,6 +334,61 @@ TEST(TextLayout, BoxPlacesTheTextVertically) {
   layout.Update(input);
   EXPECT_EQ(layout.LineCount(), 3);
   EXPECT_NEAR(layout.LogicalExtents().height, line * (2 * 2 + 1), 1);
+}
+
+TEST(TextLayout, TypingShowsWholeCharactersAndMovesNothing) {
+  // Marks stay with their letters: "é" written as e and a combining accent is one character, like CR LF.
+  TextLayout marks;
+  marks.Update(Input("e\u0301e\u0301\r\nx"));
+  EXPECT_EQ(marks.CharacterCount(), 4);
+
+  for (const auto& [language, text] : std::vector<std::pair<std::string, std::string>>{
+           {"ar", "مرحبا بك في عالم المغامرات"}, {"hi", "नमस्ते क्षितिज"}, {"en", "Typing never moves a line along."}}) {
+    SCOPED_TRACE(language);
+    TextInput input = Input(text, language);
+    input.width = 200;
+    TextLayout whole;
+    whole.Update(input);
+    const int characters = whole.CharacterCount();
+    ASSERT_GT(characters, 6);
+    long previous = 0;
+    for (int visible : {0, 3, characters / 2, characters - 1, characters}) {
+      input.visibleCharacters = visible;
+      TextLayout typed;
+      typed.Update(input);
+      if (visible == characters / 2) Keep(typed, "typing_" + language);
+      EXPECT_EQ(typed.LineCount(), whole.LineCount());
+      // Every glyph shown is the one the whole text shows, in its place and shape (letters joined as in the
+      // whole word): no pixel has more ink than there.
+      long ink = 0;
+      for (int y = 0; y < whole.Picture().height; ++y) {
+        for (int x = 0; x < whole.Picture().width; ++x) {
+          const int alpha = typed.Picture().Pixel(x, y) & 0xFF;
+          ink += alpha;
+          ASSERT_LE(alpha, static_cast<int>(whole.Picture().Pixel(x, y) & 0xFF) + 2) << visible << " at " << x << "," << y;
+        }
+      }
+      if (visible == 0) {
+        EXPECT_EQ(ink, 0);
+      } else {
+        EXPECT_GT(ink, previous) << visible;
+      }
+      if (visible == characters) {
+        EXPECT_TRUE(typed.Picture().rgba == whole.Picture().rgba);
+      }
+      previous = ink;
+    }
+  }
+}
+
+TEST(TextLayout, LetterSpacingWidensTheText) {
+  TextInput input = Input("spacing");
+  TextLayout plain;
+  plain.Update(input);
+  input.letterSpacing = 4;
+  TextLayout spaced;
+  spaced.Update(input);
+  EXPECT_NEAR(spaced.LogicalExtents().width - plain.LogicalExtents().width, 6 * 4, 1) << "between 7 letters";
 }
 
 TEST(TextLayout, LaysOutAgainOnlyWhenAnInputChanged) {
