@@ -115,7 +115,7 @@ void ApplyFont(PangoLayout* layout, const TextInput& input, const RichText& rich
   // Attributes are made from the parsed markup directly: no text of the game's ever goes through the text
   // library's own markup parser, so nothing in it can be read as that markup.
   PangoAttrList* attributes = pango_attr_list_new();
-  const float scale = size / input.size;  // best fit shrinks sized runs with the rest
+  const float scale = size / std::max(input.size, 1.0f);  // best fit shrinks sized runs with the rest
   for (const TextSpan& span : rich.spans) {
     PangoAttribute* attribute = nullptr;
     switch (span.kind) {
@@ -172,7 +172,9 @@ bool BreaksInsideWord(PangoLayout* layout) {
     const auto* line = static_cast<const PangoLayoutLine*>(lines->data);
     if (line->start_index == 0) continue;
     const auto character = static_cast<int>(g_utf8_pointer_to_offset(text, text + line->start_index));
-    if (character < count && !attributes[character].is_line_break) return true;
+    if (character < count && !attributes[character].is_line_break && !attributes[character].is_mandatory_break) {
+      return true;
+    }
   }
   return false;
 }

@@ -208,6 +208,15 @@ TEST(TextLayout, BestFitShrinksUntilTheTextFits) {
   EXPECT_LE(layout.LogicalExtents().height, 60.5f);
   EXPECT_GE(layout.LineCount(), 2);
 
+  // Lines the text breaks itself are not words cut in two; sized runs shrink with the rest.
+  input.text = "Go\n<size=50>on</size>";
+  input.richText = true;
+  layout.Update(input);
+  EXPECT_TRUE(layout.Fits());
+  EXPECT_EQ(layout.LineCount(), 2);
+  EXPECT_LT(layout.UsedSize(), 30) << "the 50-pixel line had to shrink for two lines in 60 pixels";
+  input.richText = false;
+
   // A text that fits keeps its size; one that cannot fit stops at the smallest.
   input.text = "Hi";
   layout.Update(input);
