@@ -213,8 +213,8 @@ ScriptRunner::Outcome ScriptRunner::Play(const ScriptStep& step, double seconds)
         input.ReleaseFinger(kFinger, start_ + step.delta);
         return Outcome::Last;
       }
-      // The finger moves evenly over the duration, then lifts in a frame of its own where it stopped.
-      const double share = step.seconds > 0 ? std::min(1.0, after / step.seconds) : 1.0;
+      // The finger moves evenly from the press over the duration, then lifts in a frame of its own where it stopped.
+      const double share = step.seconds > 0 ? std::min(1.0, elapsed_ / step.seconds) : 1.0;
       reachedEnd_ = share + kTimeSlack >= 1.0;
       input.MoveFinger(kFinger, reachedEnd_ ? start_ + step.delta : start_ + step.delta * static_cast<float>(share));
       return Outcome::Again;
