@@ -100,6 +100,8 @@ class ScriptRunnerTest : public ::testing::Test, public desktop::ScriptHost {
       ++played;
       for (const engine::Touch& touch : game.Engine().input.Touches()) seen.push_back({touch.phase, touch.position});
       forward.push_back(game.Engine().input.GetKey(engine::Key::Forward));
+      back.push_back(game.Engine().input.GetKey(engine::Key::Back));
+      gestures.push_back({game.Engine().input.Pinch(), game.Engine().input.Twist()});
     }
     status = runner.Finish();
     failure = runner.Failure();
@@ -120,7 +122,8 @@ class ScriptRunnerTest : public ::testing::Test, public desktop::ScriptHost {
     Vector2 position;
   };
   std::vector<Seen> seen;
-  std::vector<bool> forward;
+  std::vector<bool> forward, back;
+  std::vector<std::pair<float, float>> gestures;  ///< pinch and twist
   int played = 0;
   std::string failure;
 };
@@ -207,6 +210,12 @@ TEST_F(ScriptRunnerTest, WaitsAndHeldKeysLastTheirTimeInFramesOfTheGivenLength) 
   EXPECT_EQ(failure, "test.play:1: \"Menu/Play\" did not show within 0.25 s: \"Menu/Play\" is inactive");
 }
 
+TEST_F(ScriptRunnerTest, BackPinchesAndTwistsReachTheInputForAFrameEach) {
+  ASSERT_EQ(Play("back\npinch -1.5\ntwist 30"), Status::Finished) << failure;
+  EXPECT_EQ(back, (std::vector<bool>{true, false, false, false}));
+  EXPECT_EQ(gestures, (std::vector<std::pair<float, float>>{{0, 0}, {0, 0}, {-1.5f, 0}, {0, 30}}));
+}
+
 TEST_F(ScriptRunnerTest, ChecksTextsAndTheLogInOrder) {
   EXPECT_EQ(Play("expect-text Play \"Let's go\"\nexpect-text Play \"Stop\""), Status::Failed);
   EXPECT_EQ(failure, "test.play:2: \"Menu/Play\" shows \"Let's go\", not \"Stop\"");
@@ -251,6 +260,8 @@ TEST_F(ScriptRunnerTest, RestartsScreenshotsAndHooksGoThroughTheHost) {
 
   EXPECT_EQ(Play("pause\nanswer-dialog allow"), Status::Failed);
   EXPECT_EQ(failure, "test.play:2: no system dialog is showing");
+  EXPECT_EQ(Play("fixture nowhere\nwait 1"), Status::Failed);
+  EXPECT_EQ(failure.rfind("test.play:1: there is no fixture folder fixtures/nowhere", 0), 0u) << failure;
   EXPECT_EQ(Play("look-at Play"), Status::Failed);
   EXPECT_EQ(failure, "test.play:1: the world has no camera yet");
 
