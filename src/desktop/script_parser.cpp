@@ -209,13 +209,6 @@ void CheckFile(const LineReader& reader, const std::string& file) {
 ScriptError::ScriptError(const std::string& file, int line, const std::string& message)
     : std::runtime_error(fmt::format("{}:{}: {}", file, line, message)), line_(line) {}
 
-std::string_view KeyName(engine::Key key) {
-  for (const KeyWord& known : kKeys) {
-    if (known.key == key) return known.word;
-  }
-  return "?";
-}
-
 Script ParseScript(std::string_view text, const std::string& file) {
   Script script;
   script.file = file;

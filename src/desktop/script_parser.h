@@ -83,7 +83,4 @@ Script ParseScript(std::string_view text, const std::string& file);
 /// Reads a script file. Throws ScriptError, with line 0 when the file cannot be read.
 Script LoadScript(const std::filesystem::path& path);
 
-/// The key names of the `key` command ("forward", "turn-left"), for messages and documentation.
-std::string_view KeyName(engine::Key key);
-
 }  // namespace desktop

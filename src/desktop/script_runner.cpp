@@ -156,6 +156,12 @@ ScriptRunner::Status ScriptRunner::Finish() {
 }
 
 ScriptRunner::Outcome ScriptRunner::Play(const ScriptStep& step, double seconds) {
+  // The one command that may find no engine running: the game quit, and the player launches it again.
+  if (step.verb == ScriptVerb::Restart) {
+    const std::string problem = host_.Restart();
+    if (!problem.empty()) return Fail("the game cannot start again: " + problem);
+    return Outcome::Last;
+  }
   engine::Engine& engine = engine::Engine::Current();
   engine::Input& input = engine.input;
   const double after = elapsed_ + seconds;  // how long the command will have lasted after the coming frame
@@ -266,11 +272,7 @@ ScriptRunner::Outcome ScriptRunner::Play(const ScriptStep& step, double seconds)
     case ScriptVerb::Resume: engine.NotifyPause(false); return Outcome::Last;
     case ScriptVerb::FocusLost: engine.NotifyFocus(false); return Outcome::Last;
     case ScriptVerb::FocusGained: engine.NotifyFocus(true); return Outcome::Last;
-    case ScriptVerb::Restart: {
-      const std::string problem = host_.Restart();
-      if (!problem.empty()) return Fail("the game cannot start again: " + problem);
-      return Outcome::Last;
-    }
+    case ScriptVerb::Restart: return Outcome::Last;  // done above
     case ScriptVerb::Fixture: return Outcome::Done;  // copied by Prepare, before the game started
     case ScriptVerb::AnswerDialog: {
       const std::string problem = host_.AnswerSystemDialog(step.answer);

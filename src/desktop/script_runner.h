@@ -11,7 +11,7 @@
 // Made before the engine starts and destroyed after it has gone: from construction to destruction it listens
 // to every logged line (the previous log sink is kept and still called), and an error or exception that no
 // allow-error expected fails the script. The engine it talks to is whichever one is running at the time, so a
-// restart (done by the host) is seamless.
+// restart (done by the host) is seamless. The host must outlive the runner.
 
 #include <filesystem>
 #include <mutex>

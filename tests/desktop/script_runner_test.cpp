@@ -91,7 +91,7 @@ class ScriptRunnerTest : public ::testing::Test, public desktop::ScriptHost {
 
   /// Plays `text` to its end (or at most `frames` frames) and records the touches and the forward key of every frame.
   Status Play(const std::string& text, int frames = 2000) {
-    ScriptRunner runner(desktop::ParseScript(text, "test.play"), *this, "shots");
+    ScriptRunner runner(desktop::ParseScript(text, "test.play"), *this, game.Folder() / "shots");
     Status status = runner.Prepare(game.Folder() / "data");
     for (int i = 0; i < frames && status == Status::Running; ++i) {
       status = runner.BeforeFrame(1.0 / 60.0);
@@ -255,7 +255,8 @@ TEST_F(ScriptRunnerTest, AnErrorThatNoAllowErrorExpectedFailsTheLineWhoseFramesL
 TEST_F(ScriptRunnerTest, RestartsScreenshotsAndHooksGoThroughTheHost) {
   ASSERT_EQ(Play("screenshot a/one.png\nrestart\ntap Play"), Status::Finished) << failure;
   EXPECT_EQ(restarts, 1);
-  EXPECT_EQ(screenshots, (std::vector<std::filesystem::path>{"shots/a/one.png"}));
+  EXPECT_EQ(screenshots, (std::vector<std::filesystem::path>{game.Folder() / "shots/a/one.png"}));
+  EXPECT_TRUE(std::filesystem::is_directory(game.Folder() / "shots/a")) << "the folder is made for the host";
   EXPECT_EQ(seen.size(), 2u) << "the new game's button was tapped";
 
   EXPECT_EQ(Play("pause\nanswer-dialog allow"), Status::Failed);
