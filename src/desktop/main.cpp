@@ -1,14 +1,17 @@
 // The simulated phone's program: reads the command line, starts the engine on the game's content and runs it
-// until the game quits (or for --frames frames).
+// until the game quits (or for --frames frames), playing a script when one is given.
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
 #include "desktop/options.h"
 #include "desktop/phone.h"
 #include "desktop/phone_window.h"
+#include "desktop/screenshot.h"
+#include "desktop/script_runner.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/render/register_render_types.h"
@@ -31,6 +34,57 @@ std::string FindContent(const std::string& given) {
   return NELVA_SOURCE_CONTENT;
 }
 
+/// Where a script's screenshots go: $NELVA_SCREENSHOT_DIR, else build/screenshots under the working folder.
+std::filesystem::path ScreenshotFolder() {
+  const char* given = std::getenv("NELVA_SCREENSHOT_DIR");
+  return given && *given ? std::filesystem::path(given) : std::filesystem::path("build") / "screenshots";
+}
+
+/// One launch of the app after another: the phone's services and the engine on them, made together and gone
+/// together (the engine first, since the game's objects use the services until they are gone). The window
+/// outlives them all.
+class Program final : public desktop::ScriptHost {
+ public:
+  Program(const desktop::Options& options, desktop::PhoneWindow& window)
+      : options_(options), window_(window), phone_(std::make_unique<desktop::Phone>(options)) {}
+  ~Program() override { Stop(); }
+
+  /// Returns why the game cannot start, or an empty string.
+  std::string Start() {
+    if (!phone_) phone_ = std::make_unique<desktop::Phone>(options_);
+    try {
+      game_ = std::make_unique<engine::Engine>(options_.contentFolder);
+    } catch (const engine::ContentError& error) {
+      return std::string("the content is broken: ") + error.what();
+    }
+    phone_->Attach(*game_);
+    window_.Attach(*game_);
+    engine::Log::Info("the private data folder is {}", phone_->DataFolder());
+    game_->scenes.Load(kFirstScene, engine::LoadSceneMode::Single);
+    return {};
+  }
+  /// Quits as quitting does: everything is destroyed.
+  void Stop() {
+    game_.reset();
+    phone_.reset();
+  }
+
+  std::string Restart() override {
+    Stop();
+    return Start();
+  }
+  std::string Screenshot(const std::filesystem::path& path) override { return desktop::SaveScreenshot(window_, path.string()); }
+
+  engine::Engine* Game() { return game_.get(); }
+  std::string DataFolder() const { return phone_ ? phone_->DataFolder() : std::string(); }
+
+ private:
+  const desktop::Options& options_;
+  desktop::PhoneWindow& window_;
+  std::unique_ptr<desktop::Phone> phone_;
+  std::unique_ptr<engine::Engine> game_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,9 +92,18 @@ int main(int argc, char** argv) {
   if (auto status = desktop::ParseOptions(argc, argv, options)) return *status;
   options.contentFolder = FindContent(options.contentFolder);
 
+  std::optional<desktop::Script> script;
+  if (!options.script.empty()) {
+    try {
+      script = desktop::LoadScript(options.script);
+    } catch (const desktop::ScriptError& error) {
+      std::fprintf(stderr, "%s\n", error.what());
+      return 1;
+    }
+  }
+
   engine::RegisterRenderTypes();
   nelva::RegisterGameTypes();
-  desktop::Phone phone(options);
   // The window comes before the engine and goes after it: the engine's textures live on its context.
   std::unique_ptr<desktop::PhoneWindow> window;
   try {
@@ -50,35 +113,56 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "nelva: no usable OpenGL ES 3 context: %s\n", error.what());
     return 1;
   }
-  std::unique_ptr<engine::Engine> game;
-  try {
-    game = std::make_unique<engine::Engine>(options.contentFolder);
-  } catch (const engine::ContentError& error) {
-    std::fprintf(stderr, "nelva: the content is broken: %s\n", error.what());
+  Program program(options, *window);
+  // The script listens from before the start to after the end, so that errors at either are its too.
+  std::unique_ptr<desktop::ScriptRunner> runner;
+  if (script) {
+    runner = std::make_unique<desktop::ScriptRunner>(std::move(*script), program, ScreenshotFolder());
+    if (runner->Prepare(program.DataFolder()) == desktop::ScriptRunner::Status::Failed) {
+      std::fprintf(stderr, "%s\n", runner->Failure().c_str());
+      return 1;
+    }
+  }
+  if (const std::string problem = program.Start(); !problem.empty()) {
+    std::fprintf(stderr, "nelva: %s\n", problem.c_str());
     return 1;
   }
-  phone.Attach(*game);
-  window->Attach(*game);
-  engine::Log::Info("the private data folder is {}", phone.DataFolder());
-  game->scenes.Load(kFirstScene, engine::LoadSceneMode::Single);
 
   // Headless, time advances 1/60 s a frame as fast as the machine allows; otherwise frames follow the clock.
   using Clock = std::chrono::steady_clock;
   const auto frameLength = std::chrono::duration<double>(1.0 / 60.0);
   auto last = Clock::now();
-  for (long frame = 0; !game->QuitRequested() && (options.frames < 0 || frame < options.frames); ++frame) {
+  for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
     window->PollEvents();
-    if (options.headless) {
-      game->Frame(1.0 / 60.0);
-      continue;
-    }
     const auto now = Clock::now();
-    game->Frame(std::chrono::duration<double>(now - last).count());
+    const double seconds = options.headless ? 1.0 / 60.0 : std::chrono::duration<double>(now - last).count();
+    if (runner) {
+      // A script may restart a game that quit; otherwise its end, or its failure, ends the run.
+      const desktop::ScriptRunner::Status status = runner->BeforeFrame(seconds);
+      if (status == desktop::ScriptRunner::Status::Failed) break;
+      if (status == desktop::ScriptRunner::Status::Finished && (options.frames < 0 || program.Game()->QuitRequested())) break;
+    } else if (program.Game()->QuitRequested()) {
+      break;
+    }
+    program.Game()->Frame(seconds);
+    if (options.headless) continue;
     window->Present();
     last = now;
     std::this_thread::sleep_until(now + frameLength);
   }
-  game.reset();
+  program.Stop();
+  if (runner) {
+    const desktop::ScriptRunner::Status status = runner->Finish();
+    if (status == desktop::ScriptRunner::Status::Failed) {
+      std::fprintf(stderr, "%s\n", runner->Failure().c_str());
+      return 1;
+    }
+    if (status == desktop::ScriptRunner::Status::Running) {
+      std::fprintf(stderr, "%s:%d: the run stopped after %ld frames (--frames), before the script ended\n",
+                   options.script.c_str(), runner->CurrentLine(), options.frames);
+    }
+    return 0;
+  }
   window.reset();
   return options.headless && engine::Log::ErrorCount() > 0 ? 1 : 0;
 }

@@ -1,0 +1,275 @@
+#include "desktop/script_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/pointer_targets.h"
+#include "engine/scene/register_engine_types.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text.h"
+#include "support/test_game.h"
+
+namespace {
+
+using desktop::ScriptRunner;
+using engine::SceneObject;
+using engine::TouchPhase;
+using engine::Vector2;
+using Status = ScriptRunner::Status;
+
+/// Rectangles on screen, the last added on top; a touch reaches the topmost touchable one that holds it.
+class FakeTargets final : public engine::PointerTargets {
+ public:
+  struct Target {
+    engine::Ref<SceneObject> object;
+    engine::Rect rect;
+    bool touchable = true;
+  };
+
+  int Order() const override { return 0; }
+  std::optional<engine::Rect> ScreenRect(const SceneObject& object) const override {
+    for (const Target& target : targets) {
+      if (target.object.Get() == &object && object.ActiveInHierarchy()) return target.rect;
+    }
+    return std::nullopt;
+  }
+  SceneObject* Hit(Vector2 point) const override {
+    for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
+      SceneObject* object = target->object.Get();
+      if (object && object->ActiveInHierarchy() && target->touchable && target->rect.Contains(point)) return object;
+    }
+    return nullptr;
+  }
+
+  std::vector<Target> targets;
+};
+
+class ScriptRunnerTest : public ::testing::Test, public desktop::ScriptHost {
+ protected:
+  void SetUp() override {
+    engine::RegisterEngineTypes();
+    game.Write("scenes/start.json", R"({"objects": []})");
+    Start();
+  }
+
+  void Start() {
+    game.Start();
+    game.Load("start");
+    game.Engine().State<engine::PointerTargetList>().Add(&targets);
+    targets.targets.clear();
+    engine::Engine& engine = game.Engine();
+    menu = engine.CreateObject("Menu");
+    play = engine.CreateObject("Play", menu);
+    label = engine.CreateObject("Label", play);
+    label->AddComponent<engine::Text>()->text = "Let's go";
+    targets.targets = {{menu, {0, 0, 540, 960}, false}, {play, {100, 200, 200, 80}}, {label, {120, 210, 100, 40}, false}};
+    actions.clear();
+    engine.AddPoller([this] {
+      for (auto& [frame, action] : actions) {
+        if (frame == game.Engine().time.frameCount) action();
+      }
+    });
+  }
+
+  /// Does `action` in the n-th frame from now, early in it.
+  void At(int n, std::function<void()> action) { actions.push_back({game.Engine().time.frameCount + n, std::move(action)}); }
+
+  std::string Restart() override {
+    ++restarts;
+    game.Stop();
+    Start();
+    return {};
+  }
+  std::string Screenshot(const std::filesystem::path& path) override {
+    screenshots.push_back(path);
+    return {};
+  }
+
+  /// Plays `text` to its end (or at most `frames` frames) and records the touches and the forward key of every frame.
+  Status Play(const std::string& text, int frames = 2000) {
+    ScriptRunner runner(desktop::ParseScript(text, "test.play"), *this, game.Folder() / "shots");
+    Status status = runner.Prepare(game.Folder() / "data");
+    for (int i = 0; i < frames && status == Status::Running; ++i) {
+      status = runner.BeforeFrame(1.0 / 60.0);
+      if (status != Status::Running) break;
+      game.Frame();
+      ++played;
+      for (const engine::Touch& touch : game.Engine().input.Touches()) seen.push_back({touch.phase, touch.position});
+      forward.push_back(game.Engine().input.GetKey(engine::Key::Forward));
+      back.push_back(game.Engine().input.GetKey(engine::Key::Back));
+      gestures.push_back({game.Engine().input.Pinch(), game.Engine().input.Twist()});
+    }
+    status = runner.Finish();
+    failure = runner.Failure();
+    return status;
+  }
+
+  testing_support::TestGame game;
+  FakeTargets targets;
+  SceneObject* menu = nullptr;
+  SceneObject* play = nullptr;
+  SceneObject* label = nullptr;
+  std::vector<std::pair<std::uint64_t, std::function<void()>>> actions;
+  int restarts = 0;
+  std::vector<std::filesystem::path> screenshots;
+
+  struct Seen {
+    TouchPhase phase;
+    Vector2 position;
+  };
+  std::vector<Seen> seen;
+  std::vector<bool> forward, back;
+  std::vector<std::pair<float, float>> gestures;  ///< pinch and twist
+  int played = 0;
+  std::string failure;
+};
+
+TEST_F(ScriptRunnerTest, TapsTheCentreOfAnObjectThatShowsInAFrameForThePressAndOneForTheRelease) {
+  ASSERT_EQ(Play("tap Play\ntap Menu/Play\ndouble-tap Play"), Status::Finished) << failure;
+  ASSERT_EQ(seen.size(), 8u);
+  EXPECT_EQ(played, 8);
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].phase, i % 2 ? TouchPhase::Ended : TouchPhase::Began) << i;
+    EXPECT_EQ(seen[i].position, (Vector2{200, 240}));
+  }
+}
+
+TEST_F(ScriptRunnerTest, ATapOnWhatIsMissingHiddenOrCoveredFailsWithItsLine) {
+  EXPECT_EQ(Play("wait 0.1\ntap Nothing"), Status::Failed);
+  EXPECT_EQ(failure, "test.play:2: there is no object \"Nothing\"");
+
+  // The label is reached through its button: seen, but a tap on it would press the button.
+  EXPECT_EQ(Play("expect-visible Label\ntap Label"), Status::Failed);
+  EXPECT_EQ(failure,
+            "test.play:2: a touch at the centre of \"Menu/Play/Label\", (170, 230), reaches \"Menu/Play\", which holds it");
+
+  play->SetActive(false);
+  EXPECT_EQ(Play("expect-hidden Play\n\ntap Play"), Status::Failed);
+  EXPECT_EQ(failure, "test.play:3: \"Menu/Play\" is inactive");
+  play->SetActive(true);
+
+  SceneObject* popup = game.Engine().CreateObject("Popup");
+  targets.targets.push_back({popup, {0, 0, 540, 500}});
+  EXPECT_EQ(Play("# covered\nexpect-hidden Play\nlong-press Play"), Status::Failed);
+  EXPECT_EQ(failure, "test.play:3: \"Menu/Play\" is covered by \"Popup\" at (200, 240)");
+
+  targets.targets.pop_back();
+  targets.targets.erase(targets.targets.begin() + 1);  // the button is no longer drawn
+  EXPECT_EQ(Play("drag Play 10 10"), Status::Failed);
+  EXPECT_EQ(failure, "test.play:1: \"Menu/Play\" is not shown on screen");
+  EXPECT_TRUE(seen.empty()) << "a failed tap touches nothing";
+}
+
+TEST_F(ScriptRunnerTest, ADragPressesMovesEvenlyOverItsFramesAndReleasesWhereItStopped) {
+  ASSERT_EQ(Play("drag Play 60 -30 0.1"), Status::Finished) << failure;
+  // Pressed, six moves of 1/60 s, released.
+  ASSERT_EQ(seen.size(), 8u);
+  EXPECT_EQ(seen.front().phase, TouchPhase::Began);
+  EXPECT_EQ(seen.front().position, (Vector2{200, 240}));
+  for (int i = 1; i <= 6; ++i) {
+    EXPECT_EQ(seen[i].phase, TouchPhase::Moved);
+    EXPECT_NEAR(seen[i].position.x, 200 + 10 * i, 1e-3);
+    EXPECT_NEAR(seen[i].position.y, 240 - 5 * i, 1e-3);
+  }
+  EXPECT_EQ(seen.back().phase, TouchPhase::Ended);
+  EXPECT_EQ(seen.back().position, (Vector2{260, 210}));
+
+  seen.clear();
+  ASSERT_EQ(Play("drag-at 5 5 0 100 0"), Status::Finished) << failure;
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[1].position, (Vector2{5, 105}));
+  EXPECT_EQ(seen[2].phase, TouchPhase::Ended);
+
+  EXPECT_EQ(Play("tap-at 540 10"), Status::Failed);
+  EXPECT_EQ(failure, "test.play:1: (540, 10) is off the screen, which is 540x960");
+}
+
+TEST_F(ScriptRunnerTest, WaitsAndHeldKeysLastTheirTimeInFramesOfTheGivenLength) {
+  ASSERT_EQ(Play("wait 1"), Status::Finished);
+  EXPECT_EQ(played, 60);
+
+  forward.clear();
+  ASSERT_EQ(Play("key forward 0.1\nwait 0.05"), Status::Finished);
+  // Held for six frames, released in the seventh, then three frames of waiting.
+  EXPECT_EQ(forward, (std::vector<bool>{true, true, true, true, true, true, false, false, false, false}));
+
+  // A wait-for ends as soon as the object shows, and fails with its line when it does not in time.
+  play->SetActive(false);
+  At(20, [this] { play->SetActive(true); });
+  played = 0;
+  ASSERT_EQ(Play("wait-for Play 1\nwait-gone Label 0.5"), Status::Failed);
+  EXPECT_EQ(failure, "test.play:2: \"Menu/Play/Label\" still shows at (170, 230) after 0.5 s");
+  EXPECT_EQ(played, 20 + 30) << "frames until it showed, then half a second";
+
+  play->SetActive(false);
+  EXPECT_EQ(Play("wait-for \"Menu/Play\" 0.25"), Status::Failed);
+  EXPECT_EQ(failure, "test.play:1: \"Menu/Play\" did not show within 0.25 s: \"Menu/Play\" is inactive");
+}
+
+TEST_F(ScriptRunnerTest, BackPinchesAndTwistsReachTheInputForAFrameEach) {
+  ASSERT_EQ(Play("back\npinch -1.5\ntwist 30"), Status::Finished) << failure;
+  EXPECT_EQ(back, (std::vector<bool>{true, false, false, false}));
+  EXPECT_EQ(gestures, (std::vector<std::pair<float, float>>{{0, 0}, {0, 0}, {-1.5f, 0}, {0, 30}}));
+}
+
+TEST_F(ScriptRunnerTest, ChecksTextsAndTheLogInOrder) {
+  EXPECT_EQ(Play("expect-text Play \"Let's go\"\nexpect-text Play \"Stop\""), Status::Failed);
+  EXPECT_EQ(failure, "test.play:2: \"Menu/Play\" shows \"Let's go\", not \"Stop\"");
+
+  const auto roar = [] {
+    engine::Log::Info("the lion roars");
+    engine::Log::Info("the zebra runs");
+  };
+  At(1, roar);
+  EXPECT_EQ(Play("wait 0.05\nexpect-log zebra\n# a line that came before the zebra's\nexpect-log lion"), Status::Failed);
+  EXPECT_EQ(failure, "test.play:4: no line containing \"lion\" was logged after the one that line 2 found");
+  At(1, roar);
+  EXPECT_EQ(Play("wait 0.05\nexpect-log lion\nexpect-log zebra\nexpect-log \"the zebra\""), Status::Failed);
+  EXPECT_EQ(failure.substr(0, 13), "test.play:4: ");
+}
+
+TEST_F(ScriptRunnerTest, AnErrorThatNoAllowErrorExpectedFailsTheLineWhoseFramesLoggedIt) {
+  const auto runAway = [] {
+    engine::Log::Error("the lion ran away\nand more");
+    engine::Log::Warning("a warning fails nothing");
+  };
+  At(10, runAway);
+  EXPECT_EQ(Play("wait 0.1\nwait 1"), Status::Failed);
+  EXPECT_EQ(failure, "test.play:2: an error that no allow-error expected: the lion ran away");
+  EXPECT_EQ(played, 10) << "it stops at the next pause between frames";
+
+  At(10, runAway);
+  EXPECT_EQ(Play("allow-error \"lion ran\"\nwait 0.3"), Status::Finished) << failure;
+  At(10, runAway);
+  EXPECT_EQ(Play("wait 0.1\nallow-error \"lion ran\"\nwait 0.3"), Status::Finished) << failure;
+  // An allow-error covers only what is logged after it.
+  At(10, runAway);
+  EXPECT_EQ(Play("wait 0.3\nallow-error \"lion ran\""), Status::Failed);
+  EXPECT_EQ(failure.substr(0, 13), "test.play:1: ");
+}
+
+TEST_F(ScriptRunnerTest, RestartsScreenshotsAndHooksGoThroughTheHost) {
+  ASSERT_EQ(Play("screenshot a/one.png\nrestart\ntap Play"), Status::Finished) << failure;
+  EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(screenshots, (std::vector<std::filesystem::path>{game.Folder() / "shots/a/one.png"}));
+  EXPECT_TRUE(std::filesystem::is_directory(game.Folder() / "shots/a")) << "the folder is made for the host";
+  EXPECT_EQ(seen.size(), 2u) << "the new game's button was tapped";
+
+  EXPECT_EQ(Play("pause\nanswer-dialog allow"), Status::Failed);
+  EXPECT_EQ(failure, "test.play:2: no system dialog is showing");
+  EXPECT_EQ(Play("fixture nowhere\nwait 1"), Status::Failed);
+  EXPECT_EQ(failure.rfind("test.play:1: there is no fixture folder fixtures/nowhere", 0), 0u) << failure;
+  EXPECT_EQ(Play("look-at Play"), Status::Failed);
+  EXPECT_EQ(failure, "test.play:1: the world has no camera yet");
+
+  game.Engine().RequestQuit();
+  EXPECT_EQ(Play("wait 1"), Status::Failed);
+  EXPECT_EQ(failure, "test.play:1: the game quit before the script ended (during line 1)");
+  EXPECT_EQ(Play("restart\nwait 0.1"), Status::Finished) << "a quit game can be launched again";
+}
+
+}  // namespace
