@@ -86,28 +86,33 @@ void UiSystem::Remove(Canvas* canvas) {
 
 void UiSystem::UpdateLayout(bool force) {
   EnsureDrawer();
-  const Screen& screen = Screen::Of(Engine::Current());
   for (const Ref<Canvas>& held : std::vector<Ref<Canvas>>(canvases_)) {
-    Canvas* canvas = held.Get();
-    if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
-    RectTransform* root = canvas->Owner().GetComponent<RectTransform>();
-    if (!root) continue;
-    // The root canvas is the screen: its rectangle starts at the origin, whatever its pivot.
-    const Vector2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
-    root->anchorMin = root->anchorMax = Vector2{0};
-    root->sizeDelta = size;
-    root->anchoredPosition = root->pivot * size;
-    LayoutHash before;
-    PlaceAndHash(*root, Rect{}, before);
-    if (!force && !canvas->layoutDirty_ && before.Value() == canvas->layoutHash_) continue;
-    Measure(*root);
-    Arrange(*root, Rect{});
-    ++stats_.layoutPasses;
-    LayoutHash after;
-    PlaceAndHash(*root, Rect{}, after);
-    canvas->layoutHash_ = after.Value();
-    canvas->layoutDirty_ = false;
+    if (Canvas* canvas = held.Get()) UpdateCanvas(*canvas, force);
   }
+}
+
+void UiSystem::UpdateCanvas(Canvas& canvas, bool force) {
+  // The platform may hand the engine its renderer after the first canvas appeared.
+  EnsureDrawer();
+  if (!canvas.IsActiveAndEnabled() || !canvas.IsRoot()) return;
+  RectTransform* root = canvas.Owner().GetComponent<RectTransform>();
+  if (!root) return;
+  // The root canvas is the screen: its rectangle starts at the origin, whatever its pivot.
+  const Screen& screen = Screen::Of(Engine::Current());
+  const Vector2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+  root->anchorMin = root->anchorMax = Vector2{0};
+  root->sizeDelta = size;
+  root->anchoredPosition = root->pivot * size;
+  LayoutHash before;
+  PlaceAndHash(*root, Rect{}, before);
+  if (!force && !canvas.layoutDirty_ && before.Value() == canvas.layoutHash_) return;
+  Measure(*root);
+  Arrange(*root, Rect{});
+  ++stats_.layoutPasses;
+  LayoutHash after;
+  PlaceAndHash(*root, Rect{}, after);
+  canvas.layoutHash_ = after.Value();
+  canvas.layoutDirty_ = false;
 }
 
 void UiSystem::PlaceAndHash(RectTransform& rect, const Rect& parent, LayoutHash& hash) {

@@ -70,6 +70,22 @@ TEST_F(InteractionTest, TouchesReachTheTopmostGraphicThatTakesThem) {
   EXPECT_EQ(&all[0]->Owner(), &below->Owner());
   EXPECT_EQ(&all[1]->Owner(), &cover->Owner());
 
+  // A canvas inside another draws in place, unless it sorts by itself.
+  RectTransform* overlay = Widget("Overlay", nullptr, {540, 960}, {0, 0}, {0, 0}, {1, 1});
+  overlay->Owner().SetParent(canvasObject, false);
+  auto* nested = Add<Canvas>(overlay);
+  RectTransform* badge = Picture("Badge", &overlay->Owner(), {20, 20}, {0, 0});
+  // Put the overlay first among the canvas's children: drawn in place, it is below everything else.
+  game.Engine().CreateObject("Shuffle", canvasObject);
+  for (SceneObject* later : {&below->Owner(), &above->Owner()}) {
+    later->SetParent(nullptr, false);
+    later->SetParent(canvasObject, false);
+  }
+  EXPECT_EQ(HitAt(center), &below->Owner());
+  nested->overrideSorting = true;
+  nested->sortingOrder = 10;
+  EXPECT_EQ(HitAt(center), &badge->Owner());
+
   // A mask takes touches only inside itself for what is under it.
   RectTransform* window = Widget("Window", nullptr, {60, 60}, {0, 200});
   Add<Mask>(window);
