@@ -32,6 +32,15 @@ bool Inside(const Rect& rect, Vector2 point) {
   return point.x >= rect.x && point.y >= rect.y && point.x <= rect.x + rect.width && point.y <= rect.y + rect.height;
 }
 
+/// A screen point in the space of a widget whose world matrix is `matrix`. Upright widgets, nearly all of them,
+/// need no matrix inverse.
+Vector2 ToLocal(const glm::mat4& matrix, Vector2 point) {
+  if (matrix[0][1] == 0 && matrix[1][0] == 0 && matrix[0][0] != 0 && matrix[1][1] != 0) {
+    return {(point.x - matrix[3][0]) / matrix[0][0], (point.y - matrix[3][1]) / matrix[1][1]};
+  }
+  return Vector2{glm::inverse(matrix) * glm::vec4(point, 0, 1)};
+}
+
 /// The active children with a rectangle, and among them those that a layout group arranges.
 void LayoutChildren(const SceneObject& object, std::vector<RectTransform*>& all, std::vector<RectTransform*>* laidOut) {
   for (const Ref<SceneObject>& child : object.Children()) {
@@ -281,8 +290,7 @@ std::vector<Graphic*> UiSystem::RaycastAll(Vector2 point) {
     for (auto item = layer->items.rbegin(); item != layer->items.rend(); ++item) {
       if (!item->graphic->raycastTarget || !item->blocksRaycasts) continue;
       if (item->clip && !Inside(*item->clip, point)) continue;
-      const Vector2 local{glm::inverse(item->matrix) * glm::vec4(point, 0, 1)};
-      if (Inside(item->rect, local)) hits.push_back(item->graphic);
+      if (Inside(item->rect, ToLocal(item->matrix, point))) hits.push_back(item->graphic);
     }
   }
   return hits;

@@ -23,7 +23,9 @@ class Listener : public Component {
   static void Describe(TypeBuilder<Listener>& type) { type.Base<Component>(); }
   void Clicked() { ++clicks; }
   void Changed(bool on) { values.push_back(on); }
+  void Scrolled(Vector2 position) { positions.push_back(position); }
   int clicks = 0;
+  std::vector<Vector2> positions;
   std::vector<bool> values;
 };
 
@@ -185,6 +187,7 @@ class ScrollTest : public InteractionTest {
     scroll->content = content;
     scroll->horizontal = false;
     scroll->movementType = movement;
+    scroll->valueChanged.Add({listener, &Listener::Scrolled});
     game.Frame();
   }
   RectTransform* content = nullptr;
@@ -207,6 +210,9 @@ TEST_F(ScrollTest, ADragScrollsGlidesOnAndTakesThePressFromTheButton) {
   const float rest = content->anchoredPosition.y;
   EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1 - rest / 800, 1e-4f);
   EXPECT_LT(scroll->VerticalNormalizedPosition(), 0.875f);
+  // Every step of the way was reported, ending where it rests.
+  ASSERT_GT(listener->positions.size(), 10u);
+  EXPECT_FLOAT_EQ(listener->positions.back().y, scroll->VerticalNormalizedPosition());
 
   scroll->SetVerticalNormalizedPosition(0);
   EXPECT_NEAR(content->anchoredPosition.y, 800, 1e-3f);
