@@ -133,6 +133,12 @@ TEST_F(InteractionTest, AButtonClicksOnPressAndReleaseAndAnswersWithMotion) {
   group->interactable = true;
   Tap({270, 480});
   EXPECT_EQ(listener->clicks, 2);
+
+  // A scale of its own (a popup popping in) comes back after the press.
+  rect->Owner().localScale = Vector3{1.5f};
+  Tap({270, 480});
+  game.Frame(10);
+  EXPECT_FLOAT_EQ(rect->Owner().localScale.x, 1.5f);
 }
 
 TEST_F(InteractionTest, TogglesInAGroupKeepOneOn) {
