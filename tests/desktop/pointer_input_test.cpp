@@ -3,6 +3,18 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/content/describe.h"
+#include "engine/render/headless_window.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/register_engine_types.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "support/test_game.h"
+
 namespace {
 
 using engine::Key;
@@ -92,6 +104,61 @@ TEST(PointerInput, KeysAndTheRightDragTurnThePhone) {
   EXPECT_TRUE(input.GetKey(Key::TurnRight));
   EXPECT_FALSE(input.GetKey(Key::TurnUp));
   EXPECT_EQ(input.TouchCount(), 0);
+}
+
+class Clicks : public engine::Component {
+ public:
+  static void Describe(engine::TypeBuilder<Clicks>& type) { type.Base<engine::Component>(); }
+  void Count() { ++count; }
+  int count = 0;
+};
+
+TEST(PointerInput, AClickInTheWindowPressesAButtonOnTheScreen) {
+  using namespace engine::ui;
+  engine::RegisterEngineTypes();
+  testing_support::TestGame game;
+  game.Write("scenes/empty.json", R"({"objects": []})");
+  engine::Engine& engine = game.Start();
+  game.Load("empty");
+  testing_support::HeadlessWindow().Attach(engine);
+  desktop::PointerInput pointer(engine.input, testing_support::HeadlessWindow());
+  testing_support::HeadlessWindow().SetEventListener([&pointer](const SDL_Event& event) { pointer.Handle(event); });
+
+  engine::SceneObject* root = engine.CreateObject("Canvas");
+  root->AddComponent<RectTransform>();
+  root->AddComponent<Canvas>();
+  engine.CreateObject("EventSystem")->AddComponent<EventSystem>();
+  // A button in the top left quarter of the screen.
+  engine::SceneObject* object = engine.CreateObject("Button", root);
+  auto* rect = object->AddComponent<RectTransform>();
+  rect->anchorMin = rect->anchorMax = {0, 1};
+  rect->pivot = {0, 1};
+  rect->sizeDelta = {270, 480};
+  object->AddComponent<Image>();
+  auto* clicks = engine.CreateObject("Clicks")->AddComponent<Clicks>();
+  object->AddComponent<Button>()->clicked.Add({clicks, &Clicks::Count});
+  game.Frame();
+
+  const desktop::Letterbox box = testing_support::HeadlessWindow().Fit();
+  auto push = [](SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); };
+  // Window coordinates run from the top left: a point near the window's top left is on the button.
+  const int x = box.width / 10, y = box.height / 10;
+  push(Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, x, y));
+  testing_support::HeadlessWindow().PollEvents();
+  game.Frame();
+  push(Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, x, y));
+  testing_support::HeadlessWindow().PollEvents();
+  game.Frame();
+  EXPECT_EQ(clicks->count, 1);
+  // Near the bottom right: not on it.
+  push(Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, box.width - x, box.height - y));
+  testing_support::HeadlessWindow().PollEvents();
+  game.Frame();
+  push(Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, box.width - x, box.height - y));
+  testing_support::HeadlessWindow().PollEvents();
+  game.Frame();
+  EXPECT_EQ(clicks->count, 1);
+  testing_support::HeadlessWindow().SetEventListener(nullptr);
 }
 
 }  // namespace
