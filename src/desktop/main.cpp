@@ -10,6 +10,7 @@
 #include "desktop/options.h"
 #include "desktop/phone.h"
 #include "desktop/phone_window.h"
+#include "desktop/pointer_input.h"
 #include "desktop/screenshot.h"
 #include "desktop/script_runner.h"
 #include "engine/core/errors.h"
@@ -59,12 +60,17 @@ class Program final : public desktop::ScriptHost {
     }
     phone_->Attach(*game_);
     window_.Attach(*game_);
+    // The mouse and the keyboard stand in for fingers and keys, in the new engine's input.
+    pointer_ = std::make_unique<desktop::PointerInput>(game_->input, window_);
+    window_.SetEventListener([this](const SDL_Event& event) { pointer_->Handle(event); });
     engine::Log::Info("the private data folder is {}", phone_->DataFolder());
     game_->scenes.Load(kFirstScene, engine::LoadSceneMode::Single);
     return {};
   }
   /// Quits as quitting does: everything is destroyed.
   void Stop() {
+    window_.SetEventListener(nullptr);
+    pointer_.reset();
     game_.reset();
     phone_.reset();
   }
@@ -83,6 +89,7 @@ class Program final : public desktop::ScriptHost {
   desktop::PhoneWindow& window_;
   std::unique_ptr<desktop::Phone> phone_;
   std::unique_ptr<engine::Engine> game_;
+  std::unique_ptr<desktop::PointerInput> pointer_;
 };
 
 }  // namespace
