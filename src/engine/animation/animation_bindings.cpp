@@ -46,7 +46,8 @@ void AnimationBindings::Bind(const SceneObject& root, const AnimatorController& 
           }
         }
         if (!holder) {
-          const std::string what = "\"" + curve.path + "\"" + (curve.component.empty() ? "" : " " + curve.component) + "." + curve.field;
+          const std::string what =
+              "\"" + curve.path + "\"" + (curve.component.empty() ? "" : " " + curve.component) + "." + curve.field;
           if (std::find(reported.begin(), reported.end(), what) == reported.end()) {
             reported.push_back(what);
             Log::Error("{}: the clip {} animates {}, but {}", who, clip->Name(), what,

@@ -43,9 +43,12 @@ std::string ClipCurve::Resolve() {
       value = CurveValue::Bool;
       return {};
     }
-    if (base == "position") target = CurveTarget::Position;
-    else if (base == "rotation") target = CurveTarget::Rotation;
-    else if (base == "scale") target = CurveTarget::Scale;
+    if (base == "position")
+      target = CurveTarget::Position;
+    else if (base == "rotation")
+      target = CurveTarget::Rotation;
+    else if (base == "scale")
+      target = CurveTarget::Scale;
     else {
       return "unknown field \"" + field +
              "\" of an object (expected position.x/y/z, rotation.x/y/z, scale.x/y/z or active; name a \"component\" for "
@@ -76,16 +79,20 @@ std::string ClipCurve::Resolve() {
   if (const int size = VectorSize(cpp)) {
     element = ElementOf(suffix);
     if (element < 0 || element >= size) {
-      return "\"" + field + "\" needs an element of the vector " + what + ": " + base + (size == 4 ? ".x/y/z/w or .r/g/b/a" : ".x/y") +
-             (size == 3 ? "/z" : "");
+      return "\"" + field + "\" needs an element of the vector " + what + ": " + base +
+             (size == 4 ? ".x/y/z/w or .r/g/b/a" : ".x/y") + (size == 3 ? "/z" : "");
     }
     return {};
   }
   if (!suffix.empty()) return what + " has no elements (it is not a vector or colour)";
-  if (cpp == typeid(float)) value = CurveValue::Float;
-  else if (cpp == typeid(double)) value = CurveValue::Double;
-  else if (cpp == typeid(int)) value = CurveValue::Int;
-  else if (cpp == typeid(bool)) value = CurveValue::Bool;
+  if (cpp == typeid(float))
+    value = CurveValue::Float;
+  else if (cpp == typeid(double))
+    value = CurveValue::Double;
+  else if (cpp == typeid(int))
+    value = CurveValue::Int;
+  else if (cpp == typeid(bool))
+    value = CurveValue::Bool;
   else {
     return what + " is " + Demangle(cpp) + ": only float, int, bool, vector and colour fields can be animated";
   }
@@ -124,7 +131,8 @@ void Serializer<std::vector<ClipCurve>>::Read(std::vector<ClipCurve>& value, con
   if (content.kind != ContentValue::Kind::Array) FailExpected(context, content, Expected());
   value.clear();
   for (const ContentValue& item : content.items) {
-    if (item.kind != ContentValue::Kind::Object) FailExpected(context, item, "a curve {\"path\", \"component\", \"field\", \"keys\"}");
+    if (item.kind != ContentValue::Kind::Object)
+      FailExpected(context, item, "a curve {\"path\", \"component\", \"field\", \"keys\"}");
     ClipCurve read;
     std::vector<const ContentValue*> fields;
     const ContentValue* keys = nullptr;
@@ -160,7 +168,8 @@ void Serializer<std::vector<ClipCurve>>::Read(std::vector<ClipCurve>& value, con
   }
 }
 
-void Serializer<std::vector<ClipCurve>>::Write(const std::vector<ClipCurve>& value, ContentValue& content, WriteContext& context) {
+void Serializer<std::vector<ClipCurve>>::Write(const std::vector<ClipCurve>& value, ContentValue& content,
+                                               WriteContext& context) {
   content = ContentValue::Array();
   for (const ClipCurve& curve : value) {
     ContentValue item = ContentValue::Object();

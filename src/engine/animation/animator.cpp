@@ -57,7 +57,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 struct ParameterValue {
   float number = 0;
   int integer = 0;
-  bool flag = false;  ///< a bool, or a trigger that is set
+  bool flag = false;   ///< a bool, or a trigger that is set
   float velocity = 0;  ///< of damped SetFloat
 };
 
@@ -528,8 +528,10 @@ void Animator::Update(float deltaTime) {
       if (method->parameters.size() == 1) {
         const std::type_info& type = *method->parameters[0];
         using Argument = AnimationEvent::Argument;
-        if (type == typeid(std::string) && event.argument == Argument::String) argument = &event.stringParameter;
-        else if (type == typeid(int) && event.argument == Argument::Int) argument = &event.intParameter;
+        if (type == typeid(std::string) && event.argument == Argument::String)
+          argument = &event.stringParameter;
+        else if (type == typeid(int) && event.argument == Argument::Int)
+          argument = &event.intParameter;
         else if (type == typeid(float) && (event.argument == Argument::Float || event.argument == Argument::Int)) {
           argument = &event.floatParameter;
         } else {
@@ -543,8 +545,8 @@ void Animator::Update(float deltaTime) {
       try {
         method->invoke(component, *method, arguments);
       } catch (const std::exception& error) {
-        Log::Write(LogLevel::Exception, fmt::format("{} (in the animation event {} of {})", error.what(), event.method,
-                                                    component->DebugName()));
+        Log::Write(LogLevel::Exception,
+                   fmt::format("{} (in the animation event {} of {})", error.what(), event.method, component->DebugName()));
       }
       break;
     }

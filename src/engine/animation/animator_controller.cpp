@@ -28,7 +28,8 @@ const char* TypeWord(AnimatorParameterType type) {
   return "?";
 }
 
-constexpr const char* kConditionForms = "\"trigger\", \"bool\", \"!bool\", \"float > 0.5\", \"float < 0.5\", \"int == 2\" or \"int != 2\"";
+constexpr const char* kConditionForms =
+    "\"trigger\", \"bool\", \"!bool\", \"float > 0.5\", \"float < 0.5\", \"int == 2\" or \"int != 2\"";
 
 /// Reads the text of a condition; its parameter is linked once the whole controller is read.
 AnimatorCondition ReadCondition(const ContentValue& content, ReadContext& context) {
@@ -314,9 +315,9 @@ void Serializer<AnimatorLayer>::Write(const AnimatorLayer& value, ContentValue& 
   ContentValue transitions = ContentValue::Array();
   for (const AnimatorTransition& transition : value.transitions) {
     ContentValue entry = ContentValue::Object();
-    entry.Set("from", ContentValue::String(transition.from == AnimatorTransition::kAnyState
-                                               ? std::string(kAnyState)
-                                               : value.states.at(transition.from).name));
+    entry.Set("from",
+              ContentValue::String(transition.from == AnimatorTransition::kAnyState ? std::string(kAnyState)
+                                                                                    : value.states.at(transition.from).name));
     entry.Set("to", ContentValue::String(value.states.at(transition.to).name));
     ContentValue when = ContentValue::Array();
     for (const AnimatorCondition& condition : transition.conditions) {

@@ -43,7 +43,7 @@ struct AnimatorCondition {
   std::string parameter;
   Mode mode = Mode::If;
   float threshold = 0;
-  int parameterIndex = -1;  ///< into the controller's parameters, once linked
+  int parameterIndex = -1;   ///< into the controller's parameters, once linked
   int source = 0, line = 0;  ///< where content wrote it
 };
 
