@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/errors.h"
 #include "engine/scene/engine.h"
 #include "game/foundation/debug/debugger.h"
 #include "game/windows/window_manager.h"
@@ -162,7 +163,13 @@ void WindowManager::LoadWindow(Window* window) {
   engine::Engine& engine = engine::Engine::Current();
   engine::Template* source = engine.assets.FindTemplate(window->TemplatePath);
   engine::SceneObject* canvas = source ? LoadCanvasOverride(window) : nullptr;
-  engine::SceneObject* instance = source ? engine.Instantiate(*source, canvas) : nullptr;
+  engine::SceneObject* instance = nullptr;
+  try {
+    instance = source ? engine.Instantiate(*source, canvas) : nullptr;
+  } catch (const engine::ContentError& error) {
+    // A broken template is an authoring fault: it is reported, and the window stays unloaded.
+    Error(error.what());
+  }
   if (!instance) {
     Error("Window: " + Text(window) + " can't be loaded: the resource at '" + window->TemplatePath +
           "' is not a view template. Check that the template's folder holds no other file of the same name.");
@@ -222,7 +229,13 @@ engine::SceneObject* WindowManager::LoadCanvasOverride(Window* window) {
           "' that is not a template. The root canvas is used.");
     return Canvas.Get();
   }
-  engine::SceneObject* canvas = engine.Instantiate(*source, &Owner());
+  engine::SceneObject* canvas = nullptr;
+  try {
+    canvas = engine.Instantiate(*source, &Owner());
+  } catch (const engine::ContentError& error) {
+    Error(error.what());
+    return Canvas.Get();
+  }
   loadedWindowCanvas[window->CanvasPath] = canvas;
   return canvas;
 }

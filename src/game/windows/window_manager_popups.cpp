@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/errors.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -165,7 +166,12 @@ engine::Routine WindowManager::TakeScreenToTexture(PopupWindow* popup) {
   Info("Taking screenshot");
   engine::Engine& engine = engine::Engine::Current();
   engine::Template* source = engine.assets.FindTemplate(popup->EffectPath);
-  engine::SceneObject* effect = source ? engine.Instantiate(*source, &Owner()) : nullptr;
+  engine::SceneObject* effect = nullptr;
+  try {
+    effect = source ? engine.Instantiate(*source, &Owner()) : nullptr;
+  } catch (const engine::ContentError& error) {
+    Error(error.what());
+  }
   engine::Camera* camera = effect ? effect->GetComponentInChildren<engine::Camera>() : nullptr;
   if (!camera) {
     // Without its camera there is nothing to capture: the popup shows without a background picture.

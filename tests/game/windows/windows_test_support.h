@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/register_render_types.h"
 #include "engine/scene/engine.h"
 #include "game/register_game_types.h"
 #include "game/windows/window_id_asset.h"
@@ -43,8 +44,8 @@ inline std::string Nav(const std::string& id, int level, const std::vector<std::
 }
 
 inline std::string Popup(const std::string& id, const std::string& extra = "", const std::string& view = "views/plain") {
-  return R"({"windowType": "Popup", "templatePath": ")" + view + R"(", "windowId": ")" + id + R"(", "canBeDismissed": true)" +
-         extra + "}";
+  const std::string dismissed = extra.find("canBeDismissed") == std::string::npos ? R"(, "canBeDismissed": true)" : "";
+  return R"({"windowType": "Popup", "templatePath": ")" + view + R"(", "windowId": ")" + id + "\"" + dismissed + extra + "}";
 }
 
 inline std::string Policy(const std::string& category, float delay) {
@@ -53,7 +54,10 @@ inline std::string Policy(const std::string& category, float delay) {
 
 class WindowsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { nelva::RegisterGameTypes(); }
+  static void SetUpTestSuite() {
+    nelva::RegisterGameTypes();
+    engine::RegisterRenderTypes();
+  }
 
   /// Writes the content; `records` are the database's windows, in order.
   void Write(const std::vector<std::string>& records, const std::string& preload = Policy("None", -1),
