@@ -272,14 +272,18 @@ void WindowManager::SetWindow(engine::Ref<WindowIDAsset> windowId, HistoryAction
   NavigationWindow* previous = CurrentWindow;
   if (previous) {
     // An old window without an exit ends its hide at once, and its hidden reaction checks the queue: a request
-    // replayed there would see the old window still current and leave two windows on screen.
+    // replayed there would see the old window still current and leave two windows on screen. The reaction's
+    // checks wait until the new window is current.
     ++changingWindow_;
     previous->Hide(forward, window, skipAnimation);
     --changingWindow_;
   }
   CurrentWindow = window;
   ShowWindow(window, forward, previous, std::nullopt, skipAnimation);
-  if (queueCheckPending_ && changingWindow_ == 0) CheckNavigationQueue();
+  if (queueCheckPending_ && changingWindow_ == 0) {
+    queueCheckPending_ = false;
+    RunReactionChecks();
+  }
 }
 
 void WindowManager::AddToHistory(const engine::Ref<WindowIDAsset>& windowId) {
@@ -397,9 +401,7 @@ void WindowManager::WindowShown(Window* window) {
   OnWindowShown(window);
   auto* popup = dynamic_cast<PopupWindow*>(window);
   if (popup && popup->IsLoadingWindow) EnqueueCloseAllPopupsByLoadingWindow();
-  CheckWindowsToKeepInMemory();
-  CheckWindowsToLoad();
-  CheckNavigationQueue();
+  RunReactionChecks();
 }
 
 void WindowManager::WindowHidden(Window* window) {
@@ -414,6 +416,16 @@ void WindowManager::WindowHidden(Window* window) {
     CheckLoadingQueue();
   }
   OnWindowHidden(window);
+  RunReactionChecks();
+}
+
+void WindowManager::RunReactionChecks() {
+  // While the old window is being hidden the new one is not current yet: what the checks keep, load and replay
+  // depends on the current window, so they wait until the change has made the new one current.
+  if (changingWindow_ > 0) {
+    queueCheckPending_ = true;
+    return;
+  }
   CheckWindowsToKeepInMemory();
   CheckWindowsToLoad();
   CheckNavigationQueue();

@@ -161,6 +161,8 @@ class WindowManager : public trelvix::Singleton<WindowManager> {
   void AddWindowInAnimation(Window* window);
   void RemoveWindowInAnimation(Window* window);
   void CheckAnimationState();
+  /// The memory checks and the queue check that follow a shown or hidden reaction.
+  void RunReactionChecks();
   void RestackPopups();
   engine::Camera* MainCamera() const;
 
