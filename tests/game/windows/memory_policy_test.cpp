@@ -97,8 +97,9 @@ TEST_F(MemoryPolicyTest, PreloadDaemonLoadsOneViewADelayAndSkipsABrokenOne) {
   game.Frame(30);
   EXPECT_EQ(Loaded(), (std::vector<std::string>{"Home", "Map", "Shop"}));
   game.Frame(30);  // Broken: its view cannot be made, and it leaves the queue
-  EXPECT_TRUE(game.Logged("Window: " + Text("Broken") + " can't be loaded: the resource at 'views/missing' is not a view template.",
-                          LogLevel::Error));
+  EXPECT_TRUE(
+      game.Logged("Window: " + Text("Broken") + " can't be loaded: the resource at 'views/missing' is not a view template.",
+                  LogLevel::Error));
   game.Frame(30);
   EXPECT_EQ(Loaded(), (std::vector<std::string>{"Home", "Map", "Shop", "Far"}));
   EXPECT_EQ(probe->preloads, 0);

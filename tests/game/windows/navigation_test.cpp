@@ -147,3 +147,21 @@ TEST_F(NavigationTest, BackJumpsToTheLastMatchInTheHistory) {
 
 }  // namespace
 }  // namespace windows_test
+
+namespace windows_test {
+namespace {
+
+TEST_F(NavigationTest, AWindowWithoutViewIsRefusedAndTheManagerStaysReady) {
+  Write({Nav("Menu", 1, {"Broken"}), Nav("Broken", 2, {"Menu"}, "", "views/missing"), Popup("Bare", "", "views/missing")});
+  Start("Menu");
+  manager->NavigateTo(Id("Broken"));
+  manager->NavigateTo(Id("Bare"));
+  EXPECT_EQ(Count("has no view to show. The request is refused."), 2);
+  EXPECT_EQ(History(), (std::vector<std::string>{"Menu"}));
+  EXPECT_EQ(Showing(), (std::vector<std::string>{"Menu"}));
+  EXPECT_TRUE(Stack().empty());
+  EXPECT_TRUE(manager->IsReady());
+}
+
+}  // namespace
+}  // namespace windows_test

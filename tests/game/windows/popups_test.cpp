@@ -73,8 +73,8 @@ TEST_F(PopupsTest, StackedPopupsVisibilityDrawOrderAndClosing) {
   EXPECT_EQ(probe->reports.back(), "PopupBack Card Home");
   EXPECT_EQ(Record("Home")->Visibility, Visibility::Foreground);
   EXPECT_EQ(Showing(), (std::vector<std::string>{"Home"}));
-  EXPECT_EQ(probe->changes, (std::vector<std::string>{"Home Background", "Info Background", "Info Foreground",
-                                                      "Info Background", "Home Foreground"}));
+  EXPECT_EQ(probe->changes, (std::vector<std::string>{"Home Background", "Info Background", "Info Foreground", "Info Background",
+                                                      "Home Foreground"}));
   EXPECT_TRUE(manager->IsReady());
 }
 
@@ -137,9 +137,9 @@ TEST_F(PopupsTest, LoadingPopupClosesTheOthersAndBlocksNewOnes) {
   EXPECT_TRUE(manager->IsShowingLoadingWindow());
 
   manager->NavigateTo(Id("Gate"));
-  EXPECT_TRUE(game.Logged("You can't stack popups over a loading popup. The popup: " + Text("Gate") +
-                              " cannot be loaded over: " + Text("Loading"),
-                          LogLevel::Warning));
+  EXPECT_TRUE(game.Logged(
+      "You can't stack popups over a loading popup. The popup: " + Text("Gate") + " cannot be loaded over: " + Text("Loading"),
+      LogLevel::Warning));
   EXPECT_EQ(Stack(), (std::vector<std::string>{"Loading"}));
   EXPECT_TRUE(manager->IsReady());
 }
@@ -159,9 +159,9 @@ TEST_F(PopupsTest, QueuedRequestsWaitBehindAPopupBeingPrepared) {
   manager->ClosePopup(Id("Info"));  // waits behind the opening
   manager->NavigateTo(Id("Loading"));
   manager->NavigateTo(Id("Gate"));
-  EXPECT_TRUE(game.Logged("There are a navigate to a loading window in queue: NavigationAction : NavigateTo : " + Text("Gate") +
-                              " Skipping.",
-                          LogLevel::Warning));
+  EXPECT_TRUE(game.Logged(
+      "There are a navigate to a loading window in queue: NavigationAction : NavigateTo : " + Text("Gate") + " Skipping.",
+      LogLevel::Warning));
   EXPECT_EQ(Showing(), (std::vector<std::string>{"Home"}));
   game.Frame(2);
   EXPECT_EQ(Stack(), (std::vector<std::string>{"Loading"}));

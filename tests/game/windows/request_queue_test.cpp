@@ -42,8 +42,8 @@ TEST_F(RequestQueueTest, ARefusedReplayLetsTheNextOneRun) {
   manager->NavigateTo(Id("Guide"));
   game.Frame(12);
   lastState = manager->IsReady();
-  EXPECT_TRUE(game.Logged(Text("Far") + " is not connected to " + Text("Menu") + ". Is your flow chart correct?",
-                          LogLevel::Error));
+  EXPECT_TRUE(
+      game.Logged(Text("Far") + " is not connected to " + Text("Menu") + ". Is your flow chart correct?", LogLevel::Error));
   EXPECT_EQ(History(), (std::vector<std::string>{"Guide", "Menu", "Splash"}));
   EXPECT_TRUE(lastState);
   EXPECT_TRUE(manager->NavigationQueue.empty());

@@ -15,7 +15,9 @@ using Priority = wm::NavigationActionPriority;
 class EventProbe : public engine::Component {
  public:
   static void Describe(engine::TypeBuilder<EventProbe>& type) { type.Base<engine::Component>(); }
-  void PreShow(wm::Window* window, bool forward) { notes.push_back("preshow " + Name(window) + (forward ? " forward" : " back")); }
+  void PreShow(wm::Window* window, bool forward) {
+    notes.push_back("preshow " + Name(window) + (forward ? " forward" : " back"));
+  }
   void Shown(wm::Window* window) { notes.push_back("shown " + Name(window)); }
   void Hidden(wm::Window* window) { notes.push_back("hidden " + Name(window)); }
   void Started(wm::Window* window, Context context) { notes.push_back("start " + Name(window) + " " + wm::NameOf(context)); }
@@ -62,9 +64,9 @@ TEST_F(TransitionsTest, ExitAndEntryRunTogetherAndThenTheLoop) {
   EXPECT_FALSE(manager->IsReady());
   EXPECT_EQ(Showing(), (std::vector<std::string>{"Menu", "Guide"}));
   game.Frame(12);
-  EXPECT_EQ(probe->notes, (std::vector<std::string>{"start Menu Exit", "preshow Guide forward", "start Guide Entry",
-                                                    "end Menu Exit", "hidden Menu", "end Guide Entry", "shown Guide",
-                                                    "start Guide Loop"}));
+  EXPECT_EQ(probe->notes,
+            (std::vector<std::string>{"start Menu Exit", "preshow Guide forward", "start Guide Entry", "end Menu Exit",
+                                      "hidden Menu", "end Guide Entry", "shown Guide", "start Guide Loop"}));
   EXPECT_EQ(Showing(), (std::vector<std::string>{"Guide"}));
   EXPECT_TRUE(manager->IsReady());
   EXPECT_FALSE(probe->states.front());
@@ -84,9 +86,9 @@ TEST_F(TransitionsTest, PrioritiesWhileBusy) {
   EXPECT_TRUE(game.Logged("Window manager not in stable condition. Aborting navigation.", LogLevel::Warning));
   EXPECT_TRUE(game.Logged("Window manager not in stable condition. Aborting back.", LogLevel::Warning));
   EXPECT_TRUE(game.Logged("Added to NavigationQueue: NavigationAction : NavigateTo : " + Text("Shop")));
-  EXPECT_TRUE(game.Logged("Already in navigation queue in last position: NavigationAction : NavigateTo : " + Text("Shop") +
-                              " Skipping.",
-                          LogLevel::Warning));
+  EXPECT_TRUE(
+      game.Logged("Already in navigation queue in last position: NavigationAction : NavigateTo : " + Text("Shop") + " Skipping.",
+                  LogLevel::Warning));
   ASSERT_EQ(manager->NavigationQueue.size(), 1u);
   // The current window is refused even while busy, and nothing is queued.
   manager->NavigateTo(Id("Guide"));

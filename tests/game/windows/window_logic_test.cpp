@@ -1,10 +1,11 @@
 // What a view's logic component hears of its window, and the typed lookups.
 
+#include "game/windows/window_logic.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "game/windows/window_logic.h"
 #include "game/windows/window_manager_helper.h"
 #include "game/windows/windows_test_support.h"
 
@@ -84,8 +85,8 @@ TEST_F(WindowLogicTest, AFailingConfigurationIsLoggedAndTheShowGoesOn) {
   EXPECT_EQ(Logic()->notes.back(), "dynamic 0");
   EXPECT_TRUE(game.Logged("Reconfiguring popup: " + Text("Info")));
   manager->Reconfigure(Id("Home"), std::nullopt);
-  EXPECT_TRUE(game.Logged("The current popup is: " + Text("Info") + " and not " + Text("Home") + " Skipping.",
-                          LogLevel::Warning));
+  EXPECT_TRUE(
+      game.Logged("The current popup is: " + Text("Info") + " and not " + Text("Home") + " Skipping.", LogLevel::Warning));
 }
 
 TEST_F(WindowLogicTest, TypedLookups) {
@@ -99,12 +100,11 @@ TEST_F(WindowLogicTest, TypedLookups) {
   EXPECT_TRUE(game.Logged("Window: " + Text("Info") + " has no window logic of type WindowsTests.OtherLogic. Returning null.",
                           LogLevel::Warning));
   EXPECT_EQ(info->GetWindowComponent<wm::PopupWindowView>(), nullptr);
-  EXPECT_TRUE(game.Logged("Window: " + Text("Info") +
-                              " has no component of type Trelvix.WindowManager.PopupWindowView. Returning null.",
-                          LogLevel::Warning));
+  EXPECT_TRUE(
+      game.Logged("Window: " + Text("Info") + " has no component of type Trelvix.WindowManager.PopupWindowView. Returning null.",
+                  LogLevel::Warning));
   EXPECT_EQ(Record("Home")->GetWindowLogic<ProbeLogic>(), nullptr);
-  EXPECT_TRUE(game.Logged("Window: " + Text("Home") + " has no window logic attached to it. Returning null.",
-                          LogLevel::Warning));
+  EXPECT_TRUE(game.Logged("Window: " + Text("Home") + " has no window logic attached to it. Returning null.", LogLevel::Warning));
   EXPECT_EQ(wm::WindowManagerHelper::FindInHierarchy(&manager->Owner(), Text("Info")), info->ViewObject.Get());
   EXPECT_EQ(wm::WindowManagerHelper::FindInHierarchy(&manager->Owner(), "Nothing"), nullptr);
 }

@@ -67,7 +67,8 @@ TEST_F(WindowRecordsTest, PopupPlacement) {
   };
   for (const Case& c : {Case{"Info", "Home", true}, Case{"Info", "Map", false}, Case{"Card", "Home", false},
                         Case{"Card", "Map", true}, Case{"Gate", "Home", false}, Case{"Bare", "Map", true}}) {
-    EXPECT_EQ(static_cast<wm::PopupWindow*>(Record(c.popup))->CanBeShownInWindow(Id(c.over)), c.shown) << c.popup << " " << c.over;
+    EXPECT_EQ(static_cast<wm::PopupWindow*>(Record(c.popup))->CanBeShownInWindow(Id(c.over)), c.shown)
+        << c.popup << " " << c.over;
   }
   EXPECT_EQ(Count(Text("Gate") + ". A popup can't have allowed windows and forbidden windows at the same time"), 1);
 }
@@ -99,7 +100,8 @@ TEST_F(WindowRecordsTest, TransitionChoice) {
                                          "animation context.",
                           LogLevel::Warning));
   EXPECT_EQ(wm::GUIAnimation(Context::Entry, nullptr, 1).GetGUIAnimationName(), "Entry_");
-  EXPECT_EQ(wm::GUIAnimation(Context::ExitReturning, nullptr, 0, 1, Id("Map")).GetGUIAnimationName(), "ExitReturning_" + Text("Map"));
+  EXPECT_EQ(wm::GUIAnimation(Context::ExitReturning, nullptr, 0, 1, Id("Map")).GetGUIAnimationName(),
+            "ExitReturning_" + Text("Map"));
 }
 
 TEST_F(WindowRecordsTest, QueuedRequestsCompareByValue) {
@@ -138,8 +140,8 @@ TEST_F(WindowRecordsTest, StartFailsWithoutDatabaseOrCanvas) {
     {"$type": "DebuggerSettings", "$name": "DebuggerSettings"}, {"$type": "WindowIDAsset", "$name": "Home"}])");
   Start("Home");
   EXPECT_TRUE(game.Logged("There are no settings to load.", LogLevel::Error));
-  EXPECT_TRUE(game.Logged("Database not found please check the path: '' or use Update database in WindowManager menu.",
-                          LogLevel::Error));
+  EXPECT_TRUE(
+      game.Logged("Database not found please check the path: '' or use Update database in WindowManager menu.", LogLevel::Error));
   EXPECT_FALSE(manager->Initialized);
 }
 
@@ -151,8 +153,9 @@ TEST_F(WindowRecordsTest, StartFailsWithoutCanvas) {
   game.Asset<wm::WindowManagerDatabase>("WindowManagerDatabase")->canvas = nullptr;
   manager = wm::WindowManager::Instance().Get();
   manager->Init(Id("Home"));
-  EXPECT_TRUE(game.Logged("Canvas not found please check the path: 'Resources/Canvas' or use Update database in WindowManager menu.",
-                          LogLevel::Error));
+  EXPECT_TRUE(
+      game.Logged("Canvas not found please check the path: 'Resources/Canvas' or use Update database in WindowManager menu.",
+                  LogLevel::Error));
   EXPECT_FALSE(manager->Initialized);
 }
 

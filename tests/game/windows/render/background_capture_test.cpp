@@ -26,7 +26,8 @@ TEST_F(BackgroundCaptureTest, PictureIsTheScreenDividedByTheFactor) {
   manager->Init(Id("Home"));
 
   manager->NavigateTo(Id("Info"));
-  engine::Camera* effect = game.FindObject("(singleton) Trelvix.WindowManager.WindowManager")->Find("Red")->GetComponent<engine::Camera>();
+  engine::Camera* effect =
+      game.FindObject("(singleton) Trelvix.WindowManager.WindowManager")->Find("Red")->GetComponent<engine::Camera>();
   ASSERT_NE(effect, nullptr);
   EXPECT_TRUE(effect->orthographic);
   EXPECT_EQ(effect->orthographicSize, 3);
