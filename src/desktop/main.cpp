@@ -9,6 +9,7 @@
 #include "desktop/options.h"
 #include "desktop/phone.h"
 #include "desktop/phone_window.h"
+#include "desktop/pointer_input.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/render/register_render_types.h"
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
   }
   phone.Attach(*game);
   window->Attach(*game);
+  desktop::PointerInput pointer(game->input, *window);
+  window->SetEventListener([&pointer](const SDL_Event& event) { pointer.Handle(event); });
   engine::Log::Info("the private data folder is {}", phone.DataFolder());
   game->scenes.Load(kFirstScene, engine::LoadSceneMode::Single);
 
@@ -78,6 +81,7 @@ int main(int argc, char** argv) {
     last = now;
     std::this_thread::sleep_until(now + frameLength);
   }
+  window->SetEventListener(nullptr);
   game.reset();
   window.reset();
   return options.headless && engine::Log::ErrorCount() > 0 ? 1 : 0;

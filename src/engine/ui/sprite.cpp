@@ -1,0 +1,26 @@
+#include "engine/ui/sprite.h"
+
+#include "engine/content/describe.h"
+
+namespace engine::ui {
+
+void Sprite::Describe(TypeBuilder<Sprite>& type) {
+  type.Base<Asset>().Field("texture", &Sprite::texture).Field("rect", &Sprite::rect).Field("border", &Sprite::border);
+}
+
+Rect Sprite::PixelRect() const {
+  if (rect.z > 0 && rect.w > 0) return {rect.x, rect.y, rect.z, rect.w};
+  Texture* picture = texture.Get();
+  if (!picture) return {0, 0, 1, 1};
+  return {0, 0, static_cast<float>(picture->Width()), static_cast<float>(picture->Height())};
+}
+
+Rect Sprite::UvRect() const {
+  const Rect pixels = PixelRect();
+  Texture* picture = texture.Get();
+  if (!picture) return {0, 0, 1, 1};
+  const float width = static_cast<float>(picture->Width()), height = static_cast<float>(picture->Height());
+  return {pixels.x / width, pixels.y / height, pixels.width / width, pixels.height / height};
+}
+
+}  // namespace engine::ui

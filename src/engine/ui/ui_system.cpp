@@ -1,0 +1,311 @@
+#include "engine/ui/ui_system.h"
+
+#include <glm/mat4x4.hpp>
+
+#include <algorithm>
+
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/aspect_ratio_fitter.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_painter.h"
+
+namespace engine::ui {
+namespace {
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
+  if (!a) return b;
+  const Vector2 low = glm::max(a->Min(), b.Min()), high = glm::min(a->Max(), b.Max());
+  return Rect{low.x, low.y, std::max(high.x - low.x, 0.0f), std::max(high.y - low.y, 0.0f)};
+}
+
+bool Inside(const Rect& rect, Vector2 point) {
+  return point.x >= rect.x && point.y >= rect.y && point.x <= rect.x + rect.width && point.y <= rect.y + rect.height;
+}
+
+/// The active children with a rectangle, and among them those that a layout group arranges.
+void LayoutChildren(const SceneObject& object, std::vector<RectTransform*>& all, std::vector<RectTransform*>* laidOut) {
+  for (const Ref<SceneObject>& child : object.Children()) {
+    SceneObject* live = child.Get();
+    if (!live || !live->ActiveSelf()) continue;
+    RectTransform* rect = live->GetComponent<RectTransform>();
+    if (!rect) continue;
+    all.push_back(rect);
+    if (!laidOut) continue;
+    LayoutElement* element = live->GetComponent<LayoutElement>();
+    if (!element || !element->Enabled() || !element->ignoreLayout) laidOut->push_back(rect);
+  }
+}
+
+template <class T>
+T* EnabledComponent(const SceneObject& object) {
+  for (const Ref<Component>& component : object.Components()) {
+    if (auto* found = dynamic_cast<T*>(component.Get()); found && found->Enabled()) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+UiSystem::UiSystem() {
+  Engine::Current().State<PointerTargetList>().Add(this);
+  EnsureDrawer();
+}
+
+UiSystem::~UiSystem() {
+  // The engine is going: its objects are gone already, and so nothing here is dereferenced. The renderer
+  // outlives every engine, so the drawer must go with this.
+  if (renderer_ && drawerId_) renderer_->RemoveDrawer(drawerId_);
+}
+
+UiSystem& UiSystem::Of(Engine& engine) { return engine.State<UiSystem>(); }
+
+void UiSystem::EnsureDrawer() {
+  if (drawerId_) return;
+  renderer_ = Engine::Current().Service<Renderer>();
+  if (renderer_) drawerId_ = renderer_->AddCanvasDrawer([this](QuadBatch& batch) { Draw(batch); });
+}
+
+void UiSystem::Add(Canvas* canvas) {
+  EnsureDrawer();
+  if (std::find(canvases_.begin(), canvases_.end(), Ref<Canvas>(canvas)) == canvases_.end()) canvases_.emplace_back(canvas);
+}
+
+void UiSystem::Remove(Canvas* canvas) {
+  std::erase_if(canvases_, [canvas](const Ref<Canvas>& each) { return !each || each.Get() == canvas; });
+}
+
+void UiSystem::UpdateLayout(bool force) {
+  EnsureDrawer();
+  const Screen& screen = Screen::Of(Engine::Current());
+  for (const Ref<Canvas>& held : std::vector<Ref<Canvas>>(canvases_)) {
+    Canvas* canvas = held.Get();
+    if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
+    RectTransform* root = canvas->Owner().GetComponent<RectTransform>();
+    if (!root) continue;
+    // The root canvas is the screen: its rectangle starts at the origin, whatever its pivot.
+    const Vector2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    root->anchorMin = root->anchorMax = Vector2{0};
+    root->sizeDelta = size;
+    root->anchoredPosition = root->pivot * size;
+    LayoutHash before;
+    PlaceAndHash(*root, Rect{}, before);
+    if (!force && !canvas->layoutDirty_ && before.Value() == canvas->layoutHash_) continue;
+    Measure(*root);
+    Arrange(*root, Rect{});
+    ++stats_.layoutPasses;
+    LayoutHash after;
+    PlaceAndHash(*root, Rect{}, after);
+    canvas->layoutHash_ = after.Value();
+    canvas->layoutDirty_ = false;
+  }
+}
+
+void UiSystem::PlaceAndHash(RectTransform& rect, const Rect& parent, LayoutHash& hash) {
+  SceneObject& object = rect.Owner();
+  rect.Place(parent);
+  hash.Add(object.Id());
+  hash.Add(rect.anchorMin);
+  hash.Add(rect.anchorMax);
+  hash.Add(rect.pivot);
+  hash.Add(rect.sizeDelta);
+  for (const Ref<Component>& component : object.Components()) {
+    if (auto* input = dynamic_cast<LayoutInput*>(component.Get())) {
+      hash.Add(component->Enabled());
+      input->HashLayout(hash);
+    }
+  }
+  const Rect own = rect.RectIn(parent);
+  hash.Add(static_cast<int>(object.Children().size()));
+  for (const Ref<SceneObject>& child : object.Children()) {
+    SceneObject* live = child.Get();
+    if (!live) continue;
+    hash.Add(live->ActiveSelf());
+    if (!live->ActiveSelf()) continue;
+    if (RectTransform* childRect = live->GetComponent<RectTransform>()) PlaceAndHash(*childRect, own, hash);
+  }
+}
+
+LayoutSizes UiSystem::Measure(RectTransform& rect) {
+  ++stats_.widgetsMeasured;
+  SceneObject& object = rect.Owner();
+  std::vector<RectTransform*> all, laidOut;
+  LayoutChildren(object, all, &laidOut);
+  for (RectTransform* child : all) Measure(*child);
+  LayoutSizes sizes;
+  auto raise = [&sizes](const LayoutSizes& more) {
+    sizes.min = glm::max(sizes.min, more.min);
+    sizes.preferred = glm::max(sizes.preferred, more.preferred);
+    sizes.flexible = glm::max(sizes.flexible, more.flexible);
+  };
+  const LayoutElement* element = nullptr;
+  for (const Ref<Component>& component : object.Components()) {
+    Component* live = component.Get();
+    if (!live || !live->Enabled()) continue;
+    if (auto* override = dynamic_cast<LayoutElement*>(live)) {
+      element = override;
+    } else if (auto* source = dynamic_cast<LayoutSource*>(live)) {
+      LayoutSizes own;
+      source->AddLayoutSizes(own);
+      raise(own);
+    } else if (auto* group = dynamic_cast<LayoutGroup*>(live)) {
+      std::vector<LayoutChild> children;
+      for (RectTransform* child : laidOut) children.push_back({child, child->MeasuredSizes()});
+      raise(group->Measure(children, rect.LocalRect()));
+    }
+  }
+  if (element) element->AddLayoutSizes(sizes);
+  sizes.preferred = glm::max(sizes.preferred, sizes.min);
+  rect.SetMeasuredSizes(sizes);
+  return sizes;
+}
+
+void UiSystem::Arrange(RectTransform& rect, const Rect& parent) {
+  SceneObject& object = rect.Owner();
+  if (ContentSizeFitter* fitter = EnabledComponent<ContentSizeFitter>(object)) {
+    for (int axis = 0; axis < 2; ++axis) {
+      const float size = fitter->FittedSize(axis, rect.MeasuredSizes());
+      const float parentSize = axis == 0 ? parent.width : parent.height;
+      if (size >= 0) rect.sizeDelta[axis] = size - parentSize * (rect.anchorMax[axis] - rect.anchorMin[axis]);
+    }
+  }
+  if (AspectRatioFitter* fitter = EnabledComponent<AspectRatioFitter>(object)) fitter->Fit(rect, parent);
+  rect.Place(parent);
+  const Rect own = rect.RectIn(parent);
+  std::vector<RectTransform*> all, laidOut;
+  LayoutChildren(object, all, &laidOut);
+  if (LayoutGroup* group = EnabledComponent<LayoutGroup>(object)) {
+    std::vector<LayoutChild> children;
+    for (RectTransform* child : laidOut) children.push_back({child, child->MeasuredSizes()});
+    group->Arrange(children, own);
+  }
+  for (RectTransform* child : all) Arrange(*child, own);
+}
+
+std::vector<UiSystem::Layer> UiSystem::Collect() {
+  std::vector<Layer> layers;
+  std::vector<Pending> pending;
+  for (const Ref<Canvas>& held : canvases_) {
+    Canvas* canvas = held.Get();
+    if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
+    WalkState state;
+    if (SceneObject* parent = canvas->Owner().Parent()) state.matrix = WorldMatrixOf(*parent);
+    layers.push_back({canvas->sortingOrder, {}});
+    Walk(canvas->Owner(), state, layers.back(), pending, true);
+    // Canvases found under this one that sort by themselves are walked as layers of their own.
+    while (!pending.empty()) {
+      const Pending next = pending.back();
+      pending.pop_back();
+      layers.push_back({next.canvas->sortingOrder, {}});
+      Walk(next.canvas->Owner(), next.state, layers.back(), pending, true);
+    }
+  }
+  // Stable: canvases of one order draw in the order that they were enabled.
+  std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
+  return layers;
+}
+
+void UiSystem::Walk(SceneObject& object, WalkState state, Layer& layer, std::vector<Pending>& pending, bool entering) {
+  if (!object.ActiveSelf()) return;
+  RectTransform* rect = object.GetComponent<RectTransform>();
+  if (!rect) return;
+  if (!entering) {
+    if (Canvas* nested = object.GetComponent<Canvas>(); nested && nested->Enabled() && nested->overrideSorting) {
+      pending.push_back({nested, state});
+      return;
+    }
+  }
+  const glm::mat4 matrix = state.matrix * LocalMatrix(object);
+  const Rect own = rect->RectIn(state.parentRect);
+  Graphic* graphic = nullptr;
+  Mask* mask = nullptr;
+  for (const Ref<Component>& component : object.Components()) {
+    Component* live = component.Get();
+    if (!live || !live->Enabled()) continue;
+    if (auto* group = dynamic_cast<CanvasGroup*>(live)) {
+      if (group->ignoreParentGroups) {
+        state.alpha = group->alpha;
+        state.blocksRaycasts = group->blocksRaycasts;
+      } else {
+        state.alpha *= group->alpha;
+        state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+      }
+    } else if (auto* drawn = dynamic_cast<Graphic*>(live); drawn && !graphic) {
+      graphic = drawn;
+    } else if (auto* clip = dynamic_cast<Mask*>(live)) {
+      mask = clip;
+    }
+  }
+  if (graphic) layer.items.push_back({graphic, matrix, own, state.alpha, state.clip, state.blocksRaycasts, !mask || mask->showMaskGraphic});
+  if (mask) state.clip = Intersect(state.clip, TransformedBounds(matrix, own));
+  state.matrix = matrix;
+  state.parentRect = own;
+  for (const Ref<SceneObject>& child : object.Children()) {
+    if (SceneObject* live = child.Get()) Walk(*live, state, layer, pending, false);
+  }
+}
+
+void UiSystem::Draw(QuadBatch& batch) {
+  UpdateLayout();
+  stats_.graphicsDrawn = 0;
+  for (const Layer& layer : Collect()) {
+    for (const Item& item : layer.items) {
+      if (!item.drawn || item.alpha <= 0) continue;
+      UiPainter painter(batch, item.matrix, item.alpha, item.clip);
+      item.graphic->Populate(painter, item.rect);
+      ++stats_.graphicsDrawn;
+    }
+  }
+}
+
+std::vector<Graphic*> UiSystem::RaycastAll(Vector2 point) {
+  UpdateLayout();
+  std::vector<Graphic*> hits;
+  const std::vector<Layer> layers = Collect();
+  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+    for (auto item = layer->items.rbegin(); item != layer->items.rend(); ++item) {
+      if (!item->graphic->raycastTarget || !item->blocksRaycasts) continue;
+      if (item->clip && !Inside(*item->clip, point)) continue;
+      const Vector2 local{glm::inverse(item->matrix) * glm::vec4(point, 0, 1)};
+      if (Inside(item->rect, local)) hits.push_back(item->graphic);
+    }
+  }
+  return hits;
+}
+
+SceneObject* UiSystem::Hit(Vector2 point) const {
+  const std::vector<Graphic*> hits = const_cast<UiSystem*>(this)->RaycastAll(point);
+  return hits.empty() ? nullptr : &hits.front()->Owner();
+}
+
+std::optional<Rect> UiSystem::ScreenRect(const SceneObject& object) const {
+  const_cast<UiSystem*>(this)->UpdateLayout();
+  if (!object.ActiveInHierarchy()) return std::nullopt;
+  RectTransform* rect = object.GetComponent<RectTransform>();
+  if (!rect) return std::nullopt;
+  // Shown only under a canvas that draws, not faded out, and not cut away by a mask.
+  bool underCanvas = false;
+  float alpha = 1;
+  std::optional<Rect> screen = rect->ScreenRect();
+  for (const SceneObject* at = &object; at; at = at->Parent()) {
+    if (Canvas* canvas = at->GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) underCanvas = true;
+    if (at != &object) {
+      RectTransform* clip = at->GetComponent<RectTransform>();
+      if (clip && EnabledComponent<Mask>(*at)) screen = Intersect(screen, clip->ScreenRect());
+    }
+    if (CanvasGroup* group = EnabledComponent<CanvasGroup>(*at)) alpha *= group->alpha;
+  }
+  if (!underCanvas || alpha <= 0 || screen->width <= 0 || screen->height <= 0) return std::nullopt;
+  return screen;
+}
+
+}  // namespace engine::ui

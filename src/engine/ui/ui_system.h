@@ -1,0 +1,106 @@
+#pragma once
+// The user interface of one running engine: its canvases, their layout, their drawing onto the phone's canvas
+// through the renderer's quad batch, and what a touch at a point reaches. Class-wide state of the engine
+// (`UiSystem::Of(engine)`), made when the first canvas is enabled. It registers itself as a provider of pointer
+// targets, above the world, and as a canvas drawer once the engine has a renderer.
+//
+// Layout runs when a canvas's tree changed since its last layout: the system keeps a digest of everything that
+// layout reads (rectangles' anchors, pivots and sizes, layout components and sources, which children are
+// active) and compares it each time it is asked. Positions alone (a scrolled content) are placed, not laid out.
+
+#include <glm/mat4x4.hpp>
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/maths.h"
+#include "engine/core/ref.h"
+#include "engine/input/pointer_targets.h"
+#include "engine/ui/layout_source.h"
+
+namespace engine {
+class Engine;
+class QuadBatch;
+class Renderer;
+class SceneObject;
+}  // namespace engine
+
+namespace engine::ui {
+
+class Canvas;
+class Graphic;
+class RectTransform;
+
+class UiSystem final : public PointerTargets {
+ public:
+  UiSystem();
+  ~UiSystem() override;
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+
+  static UiSystem& Of(Engine& engine);
+
+  void Add(Canvas* canvas);
+  void Remove(Canvas* canvas);
+
+  /// Places every widget of the root canvases and lays out those whose trees changed (all when `force`).
+  void UpdateLayout(bool force = false);
+  /// Draws the canvases in sorting order; the renderer calls it.
+  void Draw(QuadBatch& batch);
+
+  /// The graphics that take a touch at `point` (screen pixels), topmost first.
+  std::vector<Graphic*> RaycastAll(Vector2 point);
+
+  // PointerTargets.
+  int Order() const override { return 100; }
+  std::optional<Rect> ScreenRect(const SceneObject& object) const override;
+  SceneObject* Hit(Vector2 point) const override;
+
+  /// Work counted since the start, so that tests and the frame readout can see what layout costs.
+  struct Stats {
+    int layoutPasses = 0;     ///< trees laid out
+    int widgetsMeasured = 0;  ///< widgets visited by those passes
+    int graphicsDrawn = 0;    ///< in the last Draw
+  };
+  const Stats& GetStats() const { return stats_; }
+
+ private:
+  struct Item {
+    Graphic* graphic;
+    glm::mat4 matrix;
+    Rect rect;
+    float alpha;
+    std::optional<Rect> clip;
+    bool blocksRaycasts;
+    bool drawn;
+  };
+  struct Layer {
+    int order;
+    std::vector<Item> items;
+  };
+  struct WalkState {
+    glm::mat4 matrix{1};  ///< of the parent
+    Rect parentRect;
+    float alpha = 1;
+    std::optional<Rect> clip;
+    bool blocksRaycasts = true;
+  };
+  struct Pending {
+    Canvas* canvas;
+    WalkState state;
+  };
+
+  void EnsureDrawer();
+  std::vector<Layer> Collect();
+  void Walk(SceneObject& object, WalkState state, Layer& layer, std::vector<Pending>& pending, bool entering);
+  void PlaceAndHash(RectTransform& rect, const Rect& parent, LayoutHash& hash);
+  LayoutSizes Measure(RectTransform& rect);
+  void Arrange(RectTransform& rect, const Rect& parent);
+
+  std::vector<Ref<Canvas>> canvases_;
+  Renderer* renderer_ = nullptr;
+  int drawerId_ = 0;
+  Stats stats_;
+};
+
+}  // namespace engine::ui
