@@ -7,8 +7,7 @@
 namespace desktop {
 namespace {
 
-constexpr engine::Key kTurnKeys[] = {engine::Key::TurnLeft, engine::Key::TurnRight, engine::Key::TurnUp,
-                                     engine::Key::TurnDown};
+constexpr engine::Key kTurnKeys[] = {engine::Key::TurnLeft, engine::Key::TurnRight, engine::Key::TurnUp, engine::Key::TurnDown};
 
 /// The phone key of a keyboard key that is not a turn; Count when none.
 engine::Key KeyOf(SDL_Keycode key) {
@@ -89,8 +88,10 @@ void PointerInput::Handle(const SDL_Event& event) {
       break;
     case SDL_MOUSEWHEEL: {
       const float notches = static_cast<float>(event.wheel.y);
-      if (SDL_GetModState() & KMOD_SHIFT) input_.AddTwist(notches * kTwistPerNotch);
-      else input_.AddPinch(notches * kPinchPerNotch);
+      if (SDL_GetModState() & KMOD_SHIFT)
+        input_.AddTwist(notches * kTwistPerNotch);
+      else
+        input_.AddPinch(notches * kPinchPerNotch);
       break;
     }
     case SDL_KEYDOWN:

@@ -64,8 +64,8 @@ TEST(PointerInput, TheLeftButtonIsAFingerInLogicalPixels) {
 TEST(PointerInput, KeysAndTheRightDragTurnThePhone) {
   engine::Input input;
   desktop::PointerInput pointer(input, [](int x, int y) { return Vector2{static_cast<float>(x), static_cast<float>(y)}; });
-  const std::pair<SDL_Keycode, Key> keys[] = {{SDLK_ESCAPE, Key::Back}, {SDLK_F1, Key::Help},    {SDLK_a, Key::Left},
-                                              {SDLK_d, Key::Right},     {SDLK_q, Key::Down},     {SDLK_e, Key::Up},
+  const std::pair<SDL_Keycode, Key> keys[] = {{SDLK_ESCAPE, Key::Back}, {SDLK_F1, Key::Help},       {SDLK_a, Key::Left},
+                                              {SDLK_d, Key::Right},     {SDLK_q, Key::Down},        {SDLK_e, Key::Up},
                                               {SDLK_s, Key::Backward},  {SDLK_LEFT, Key::TurnLeft}, {SDLK_DOWN, Key::TurnDown}};
   for (const auto& [sym, key] : keys) {
     pointer.Handle(KeyEvent(SDL_KEYDOWN, sym));

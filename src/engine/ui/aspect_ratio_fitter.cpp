@@ -6,7 +6,9 @@
 namespace engine::ui {
 
 void AspectRatioFitter::Describe(TypeBuilder<AspectRatioFitter>& type) {
-  type.Base<Component>().Field("aspectMode", &AspectRatioFitter::aspectMode).Field("aspectRatio", &AspectRatioFitter::aspectRatio);
+  type.Base<Component>()
+      .Field("aspectMode", &AspectRatioFitter::aspectMode)
+      .Field("aspectRatio", &AspectRatioFitter::aspectRatio);
 }
 
 void AspectRatioFitter::HashLayout(LayoutHash& hash) const {
@@ -31,7 +33,8 @@ void AspectRatioFitter::Fit(RectTransform& rect, const Rect& parent) const {
       const bool parentWider = parentSize.x / parentSize.y > aspectRatio;
       // Fitting is limited by the shorter side of the parent, covering by the longer one.
       const bool byHeight = (aspectMode == AspectMode::FitInParent) == parentWider;
-      const Vector2 size = byHeight ? Vector2{parentSize.y * aspectRatio, parentSize.y} : Vector2{parentSize.x, parentSize.x / aspectRatio};
+      const Vector2 size =
+          byHeight ? Vector2{parentSize.y * aspectRatio, parentSize.y} : Vector2{parentSize.x, parentSize.x / aspectRatio};
       rect.anchorMin = Vector2{0};
       rect.anchorMax = Vector2{1};
       rect.anchoredPosition = Vector2{0};

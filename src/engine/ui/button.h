@@ -20,8 +20,8 @@ class Button : public Component, public PointerDownHandler, public PointerUpHand
   static void Describe(TypeBuilder<Button>& type);
 
   bool interactable = true;
-  float pressedScale = 0.92f;   ///< of its own scale, while held
-  float pressSeconds = 0.06f;   ///< to shrink, or to grow back
+  float pressedScale = 0.92f;  ///< of its own scale, while held
+  float pressSeconds = 0.06f;  ///< to shrink, or to grow back
   CallbackList<> onClick;
   CallbackList<> onPressSound;  ///< when a finger goes down on it, for the sound of the press
   Signal<> clicked;             ///< for code, after onClick

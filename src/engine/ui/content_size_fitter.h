@@ -17,9 +17,7 @@ class TypeBuilder;
 namespace engine::ui {
 
 enum class FitMode { Unconstrained, MinSize, PreferredSize };
-constexpr std::array<EnumName, 3> EnumNames(FitMode) {
-  return {{{"Unconstrained", 0}, {"MinSize", 1}, {"PreferredSize", 2}}};
-}
+constexpr std::array<EnumName, 3> EnumNames(FitMode) { return {{{"Unconstrained", 0}, {"MinSize", 1}, {"PreferredSize", 2}}}; }
 
 class ContentSizeFitter : public Component, public LayoutInput {
  public:

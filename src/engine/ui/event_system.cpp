@@ -136,8 +136,7 @@ void EventSystem::Began(const Touch& touch) {
 void EventSystem::Moved(Finger& finger, const Touch& touch) {
   finger.event.delta = touch.position - finger.event.position;
   finger.event.position = touch.position;
-  if (!finger.event.dragging && finger.drag &&
-      glm::length(touch.position - finger.event.pressPosition) >= dragThreshold) {
+  if (!finger.event.dragging && finger.drag && glm::length(touch.position - finger.event.pressPosition) >= dragThreshold) {
     finger.event.dragging = true;
     // The drag takes over: a button under a scrolling list lets go without a click.
     if (finger.press.Get() != finger.drag.Get()) {

@@ -46,7 +46,8 @@ LayoutSizes GridLayoutGroup::Measure(const std::vector<LayoutChild>& children, c
   const int count = static_cast<int>(children.size());
   LayoutSizes sizes;
   auto extent = [&](int axis, int cells) {
-    return PaddingTotal(axis) + cellSize[axis] * static_cast<float>(cells) + spacing[axis] * static_cast<float>(std::max(cells - 1, 0));
+    return PaddingTotal(axis) + cellSize[axis] * static_cast<float>(cells) +
+           spacing[axis] * static_cast<float>(std::max(cells - 1, 0));
   };
   if (constraint == GridConstraint::Flexible && startAxis == GridAxis::Horizontal) {
     // Width is free: at least one cell, preferably a square block; the height follows the current width.
@@ -70,8 +71,10 @@ void GridLayoutGroup::Arrange(const std::vector<LayoutChild>& children, const Re
   const glm::ivec2 cells = CellCounts(count, {rect.width, rect.height});
   // The block actually used: a partial last row (or column) does not widen it.
   glm::ivec2 used = cells;
-  if (startAxis == GridAxis::Horizontal) used.x = std::min(cells.x, count);
-  else used.y = std::min(cells.y, count);
+  if (startAxis == GridAxis::Horizontal)
+    used.x = std::min(cells.x, count);
+  else
+    used.y = std::min(cells.y, count);
   const Vector2 block{cellSize.x * static_cast<float>(used.x) + spacing.x * static_cast<float>(used.x - 1),
                       cellSize.y * static_cast<float>(used.y) + spacing.y * static_cast<float>(used.y - 1)};
   Vector2 start;

@@ -81,7 +81,9 @@ void Image::Populate(UiPainter& painter, const Rect& rect) {
         return;
       }
       break;
-    case ImageType::Filled: Filled(painter, preserveAspect && shown ? FitInside(rect, shown->Size()) : rect, uv, texture, color); return;
+    case ImageType::Filled:
+      Filled(painter, preserveAspect && shown ? FitInside(rect, shown->Size()) : rect, uv, texture, color);
+      return;
     case ImageType::Simple: break;
   }
   const Rect drawn = preserveAspect && shown ? FitInside(rect, shown->Size()) : rect;
@@ -112,8 +114,8 @@ void Image::Sliced(UiPainter& painter, const Rect& rect, const Sprite& shown, Gp
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       if (row == 1 && column == 1 && !fillCenter) continue;
-      painter.RectQuad({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row]},
-                       {us[column + 1], vs[row + 1]}, tint, texture, material.Get());
+      painter.RectQuad({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row]}, {us[column + 1], vs[row + 1]},
+                       tint, texture, material.Get());
     }
   }
 }

@@ -18,9 +18,7 @@ enum class ImageType { Simple = 0, Sliced = 1, Filled = 2 };
 constexpr std::array<EnumName, 3> EnumNames(ImageType) { return {{{"Simple", 0}, {"Sliced", 1}, {"Filled", 2}}}; }
 
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2 };
-constexpr std::array<EnumName, 3> EnumNames(FillMethod) {
-  return {{{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2}}};
-}
+constexpr std::array<EnumName, 3> EnumNames(FillMethod) { return {{{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2}}}; }
 
 class Image : public Graphic, public LayoutSource {
  public:

@@ -26,7 +26,17 @@ struct RectOffset {
   float left = 0, right = 0, top = 0, bottom = 0;
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 constexpr std::array<EnumName, 9> EnumNames(TextAnchor) {
   return {{{"UpperLeft", 0},
            {"UpperCenter", 1},

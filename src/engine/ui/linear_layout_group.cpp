@@ -81,8 +81,10 @@ void LinearLayoutGroup::Arrange(const std::vector<LayoutChild>& children, const 
         const Vector3 size = ChildSizes(child, axis);
         const float given = controls ? std::clamp(inner, size.x, size.z > 0 ? inner : size.y) : size.y;
         const float position = PaddingStart(axis) + (inner - given) * AlignmentFraction(axis);
-        if (controls) SetChildAlongAxis(*child.rect, axis, position, given);
-        else SetChildPositionAlongAxis(*child.rect, axis, position);
+        if (controls)
+          SetChildAlongAxis(*child.rect, axis, position, given);
+        else
+          SetChildPositionAlongAxis(*child.rect, axis, position);
       }
       continue;
     }
@@ -101,8 +103,7 @@ void LinearLayoutGroup::Arrange(const std::vector<LayoutChild>& children, const 
     if (flexibleTotal == 0 && preferredTotal < inner) position += (inner - preferredTotal) * AlignmentFraction(axis);
     const float towardsPreferred =
         inner < preferredTotal && preferredTotal > minTotal ? maths::InverseLerp(minTotal, preferredTotal, inner) : 1.0f;
-    const float perFlexible =
-        inner > preferredTotal && flexibleTotal > 0 ? (inner - preferredTotal) / flexibleTotal : 0.0f;
+    const float perFlexible = inner > preferredTotal && flexibleTotal > 0 ? (inner - preferredTotal) / flexibleTotal : 0.0f;
     for (const LayoutChild& child : children) {
       const Vector3 size = ChildSizes(child, axis);
       const float given = maths::Lerp(size.x, size.y, towardsPreferred) + size.z * perFlexible;

@@ -21,8 +21,8 @@ class PagingScroll : public Component, public DragHandler {
  public:
   static void Describe(TypeBuilder<PagingScroll>& type);
 
-  float snapSpeed = 12;     ///< the easing's rate a second: higher settles sooner
-  float flickSpeed = 400;   ///< pixels a second at release that turn a page however little it moved
+  float snapSpeed = 12;    ///< the easing's rate a second: higher settles sooner
+  float flickSpeed = 400;  ///< pixels a second at release that turn a page however little it moved
   CallbackList<int> onPageChanged;
   Signal<int> pageChanged;  ///< for code, after onPageChanged
 

@@ -88,8 +88,7 @@ Rect RectTransform::BoundsIn(const RectTransform& space) const {
 }
 
 glm::mat4 LocalMatrix(const SceneObject& object) {
-  return glm::scale(glm::translate(glm::mat4(1), object.localPosition) * glm::mat4_cast(object.localRotation),
-                    object.localScale);
+  return glm::scale(glm::translate(glm::mat4(1), object.localPosition) * glm::mat4_cast(object.localRotation), object.localScale);
 }
 
 glm::mat4 WorldMatrixOf(const SceneObject& object) {

@@ -118,8 +118,10 @@ Vector2 ScrollRect::Offset(Vector2 delta) const {
   for (int axis = 0; axis < 2; ++axis) {
     if (!enabled[axis]) continue;
     const float min = bounds.Min()[axis] + delta[axis], max = bounds.Max()[axis] + delta[axis];
-    if (min > viewRect.Min()[axis] + 0.001f) offset[axis] = viewRect.Min()[axis] - min;
-    else if (max < viewRect.Max()[axis] - 0.001f) offset[axis] = viewRect.Max()[axis] - max;
+    if (min > viewRect.Min()[axis] + 0.001f)
+      offset[axis] = viewRect.Min()[axis] - min;
+    else if (max < viewRect.Max()[axis] - 0.001f)
+      offset[axis] = viewRect.Max()[axis] - max;
   }
   return offset;
 }

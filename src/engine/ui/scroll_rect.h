@@ -18,9 +18,7 @@
 namespace engine::ui {
 
 enum class MovementType { Unrestricted, Elastic, Clamped };
-constexpr std::array<EnumName, 3> EnumNames(MovementType) {
-  return {{{"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2}}};
-}
+constexpr std::array<EnumName, 3> EnumNames(MovementType) { return {{{"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2}}}; }
 
 class ScrollRect : public Component, public DragHandler {
  public:

@@ -22,12 +22,12 @@ class Text : public ui::Graphic, public ui::LayoutSource {
   Ref<Font> font;
   float fontSize = 28;  ///< pixels
   ui::TextAnchor alignment = ui::TextAnchor::UpperLeft;
-  bool wrap = true;        ///< lines break at the rectangle's width; otherwise they run on
-  bool bestFit = false;    ///< shrinks the size down to `minSize` until the text fits its rectangle
-  float minSize = 10;      ///< for best fit
-  float maxSize = 40;      ///< for best fit
-  bool richText = false;   ///< reads <b>, <i>, <color=#RRGGBB> and <size=N> tags
-  float lineSpacing = 1;   ///< of the font's line height
+  bool wrap = true;       ///< lines break at the rectangle's width; otherwise they run on
+  bool bestFit = false;   ///< shrinks the size down to `minSize` until the text fits its rectangle
+  float minSize = 10;     ///< for best fit
+  float maxSize = 40;     ///< for best fit
+  bool richText = false;  ///< reads <b>, <i>, <color=#RRGGBB> and <size=N> tags
+  float lineSpacing = 1;  ///< of the font's line height
 
   void Populate(ui::UiPainter& painter, const Rect& rect) override;
   void AddLayoutSizes(ui::LayoutSizes& sizes) const override;

@@ -57,8 +57,10 @@ void UiPainter::Emit(const Vertex* vertices, int count, Color color, GpuTexture*
     ++pieces_;
   };
   if (!clip_) {
-    if (count == 4) add(vertices[0], vertices[1], vertices[2], vertices[3]);
-    else add(vertices[0], vertices[1], vertices[2], vertices[2]);
+    if (count == 4)
+      add(vertices[0], vertices[1], vertices[2], vertices[3]);
+    else
+      add(vertices[0], vertices[1], vertices[2], vertices[2]);
     return;
   }
   const Rect& clip = *clip_;
@@ -73,8 +75,10 @@ void UiPainter::Emit(const Vertex* vertices, int count, Color color, GpuTexture*
   }
   if (allLeft || allRight || allBelow || allAbove) return;
   if (allInside) {
-    if (count == 4) add(vertices[0], vertices[1], vertices[2], vertices[3]);
-    else add(vertices[0], vertices[1], vertices[2], vertices[2]);
+    if (count == 4)
+      add(vertices[0], vertices[1], vertices[2], vertices[3]);
+    else
+      add(vertices[0], vertices[1], vertices[2], vertices[2]);
     return;
   }
   // Cut as triangles, since the batch draws a quad as the two triangles (0 1 2) and (0 2 3), and texture
@@ -89,8 +93,10 @@ void UiPainter::Emit(const Vertex* vertices, int count, Color color, GpuTexture*
     n = ClipEdge(b, n, a, 1, clip.y + clip.height, false);
     // A fan of the convex polygon left, two triangles a quad.
     for (int i = 1; i + 1 < n; i += 2) {
-      if (i + 2 < n) add(a[0], a[i], a[i + 1], a[i + 2]);
-      else add(a[0], a[i], a[i + 1], a[i + 1]);
+      if (i + 2 < n)
+        add(a[0], a[i], a[i + 1], a[i + 2]);
+      else
+        add(a[0], a[i], a[i + 1], a[i + 1]);
     }
   }
 }

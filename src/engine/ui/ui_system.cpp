@@ -245,7 +245,8 @@ void UiSystem::Walk(SceneObject& object, WalkState state, Layer& layer, std::vec
       mask = clip;
     }
   }
-  if (graphic) layer.items.push_back({graphic, matrix, own, state.alpha, state.clip, state.blocksRaycasts, !mask || mask->showMaskGraphic});
+  if (graphic)
+    layer.items.push_back({graphic, matrix, own, state.alpha, state.clip, state.blocksRaycasts, !mask || mask->showMaskGraphic});
   if (mask) state.clip = Intersect(state.clip, TransformedBounds(matrix, own));
   state.matrix = matrix;
   state.parentRect = own;

@@ -1,11 +1,14 @@
 #pragma once
-// A window button's behaviour: a press goes through the input lock of `InputManager`, which runs `Action` only
-// while the window manager is ready. `OnClick` is what the button control calls; it may also be bound by an
-// authored callback list. `InputCallback` is the button whose action is an authored callback list.
+// A window button's behaviour: a press of the button control on its object goes through the input lock of
+// `InputManager`, which runs `Action` only while no lock is active (the window manager ready). `button` is
+// taken from the object when the component wakes; without one the fault is logged and no press ever comes.
+// `InputCallback` is the button whose action is an authored callback list.
 
 #include "engine/content/describe.h"
+#include "engine/core/ref.h"
 #include "engine/scene/callback_list.h"
 #include "engine/scene/component.h"
+#include "engine/ui/button.h"
 
 namespace nelva::trelvix::window_manager {
 
@@ -16,6 +19,13 @@ class GUIInput : public engine::Component {
   /// Hands the press to the input lock.
   void OnClick();
   virtual void Action() = 0;
+
+  engine::Ref<engine::ui::Button> button;
+
+ protected:
+  void OnWake() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
 };
 
 class InputCallback : public GUIInput {

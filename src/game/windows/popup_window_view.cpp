@@ -11,27 +11,32 @@ void PopupWindowView::Describe(engine::TypeBuilder<PopupWindowView>& type) {
 
 void PopupWindowView::Init(engine::Ref<engine::Texture> effect) {
   if (!backgroundEffectImage) {
-    Debugger::LogDebug<PopupWindowView>("There is no background image configured for the effect.");
-    return;
+    Debugger::LogDebug<PopupWindowView>("There is no background effect image configured. Looking for one in the view.");
+    backgroundEffectImage = Owner().GetComponentInChildren<engine::ui::RawImage>();
+    if (!backgroundEffectImage) {
+      Debugger::LogDebug<PopupWindowView>("There is no background effect image in the view.");
+      return;
+    }
   }
   if (effect) {
     SetBackground(effect);
   } else {
     Debugger::LogDebug<PopupWindowView>("There is no effect to add.");
-    backgroundColor = engine::Color(1, 1, 1, 0);
+    backgroundEffectImage->color = engine::Color(1, 1, 1, 0);
   }
 }
 
 void PopupWindowView::SetBackground(engine::Ref<engine::Texture> texture) {
-  if (!backgroundEffectImage) return;
-  backgroundEnabled = true;
-  backgroundColor = engine::Color(1, 1, 1, 1);
-  background = texture;
+  engine::ui::RawImage* image = backgroundEffectImage.Get();
+  if (!image) return;
+  image->SetEnabled(true);
+  image->color = engine::Color(1, 1, 1, 1);
+  image->texture = texture;
+  image->color = engine::Color(1, 1, 1, 1);
 }
 
 void PopupWindowView::DestroyRenderedEffect(engine::Ref<engine::Texture> texture) {
   if (engine::Texture* captured = texture.Get()) engine::Engine::Current().objects.Remove(captured->Id());
-  if (background == texture) background = nullptr;
 }
 
 }  // namespace nelva::trelvix::window_manager

@@ -1,13 +1,15 @@
 #pragma once
-// The component on a popup's view that shows the captured background behind the popup. Added to a popup view
-// that lacks one. `background` is the captured picture now shown (null: none), with the colour and the switch
-// that the view's background image takes; the capture belongs to the popup record, which destroys it.
+// The component on a popup's view that shows the captured background behind the popup through a raw image.
+// Added to a popup view that lacks one. `backgroundEffectImage` may be authored; when it is not, the first raw
+// image under the view is taken, and a view without one shows no background. The capture belongs to the popup
+// record, which has it destroyed at the end of the popup's exit.
 
 #include "engine/content/describe.h"
 #include "engine/core/maths.h"
 #include "engine/core/ref.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
+#include "engine/ui/raw_image.h"
 
 namespace nelva::trelvix::window_manager {
 
@@ -20,10 +22,7 @@ class PopupWindowView : public engine::Component {
   void SetBackground(engine::Ref<engine::Texture> texture);
   void DestroyRenderedEffect(engine::Ref<engine::Texture> texture);
 
-  bool backgroundEffectImage = true;  ///< the view shows a background image; authored false for popups without one
-  engine::Ref<engine::Texture> background;
-  engine::Color backgroundColor{1, 1, 1, 0};
-  bool backgroundEnabled = false;
+  engine::Ref<engine::ui::RawImage> backgroundEffectImage;
 };
 
 }  // namespace nelva::trelvix::window_manager

@@ -45,13 +45,13 @@ void Window::TerminateComponents() {
   if (WindowLogic* logic = windowLogic.Get()) logic->Terminate(this);
 }
 
-void Window::Load(engine::SceneObject* windowInstance, engine::SceneObject* canvas) {
+void Window::Load(engine::SceneObject* windowInstance, engine::ui::Canvas* canvas) {
   ViewObject = windowInstance;
   Canvas = canvas;
-  // The engine keeps the transform on the object, so every view has one.
-  viewRect = windowInstance;
+  viewRect = windowInstance->GetComponent<engine::ui::RectTransform>();
+  if (!viewRect) Debugger::LogError<Window>("The view template of " + IdText() + " has no RectTransform.");
   windowInstance->SetName(IdText());
-  windowInstance->SetParent(canvas, false);
+  if (canvas) windowInstance->SetParent(&canvas->Owner(), false);
   WindowManagerHelper::SetSiblingIndex(*windowInstance, 0);
   ResetPosition();
   CheckComponents();
@@ -67,10 +67,15 @@ void Window::PostReload() {
 }
 
 void Window::ResetPosition() {
-  engine::SceneObject* view = viewRect.Get();
-  if (!view) return;
-  view->localPosition = engine::Vector3(0);
-  view->localScale = engine::Vector3(1);
+  engine::ui::RectTransform* rect = viewRect.Get();
+  if (!rect) return;
+  // Stretched over the parent: anchors at its corners, no offsets.
+  rect->Owner().localPosition = engine::Vector3(0);
+  rect->anchorMin = engine::Vector2(0, 0);
+  rect->anchorMax = engine::Vector2(1, 1);
+  rect->sizeDelta = engine::Vector2(0);
+  rect->SetAnchoredPosition(engine::Vector2(0));
+  rect->Owner().localScale = engine::Vector3(1);
 }
 
 void Window::Show(int siblignIndex, bool forwardContext, Window* referenceWindow,

@@ -1,9 +1,10 @@
 #pragma once
 // The run-time record of one window, built from its database record by the window manager and owned by it for
 // the rest of the run. While loaded it holds the view object instantiated from its template (null while
-// unloaded), the canvas object the view hangs under, and the view's optional logic component (null when the view
-// has none). It shows and hides its view, picks and plays its transitions through the view's `WindowAnimator`,
-// and raises its nineteen callbacks in three tiers, always in the order WindowManager, Logic, External.
+// unloaded), the canvas the view hangs under, the view's rectangle (null when its template gives none) and the
+// view's optional logic component (null when the view has none). It shows and hides its view, picks and plays its transitions
+// through the view's `WindowAnimator`, and raises its nineteen callbacks in three tiers, always in the order WindowManager,
+// Logic, External.
 
 #include <optional>
 #include <string>
@@ -12,6 +13,8 @@
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/foundation/debug/debugger.h"
 #include "game/windows/gui_animation.h"
 #include "game/windows/window_configuration.h"
@@ -62,7 +65,7 @@ class Window : public IWindowAnimationEndListener {
   virtual void TerminateComponents();
 
   /// Attaches a freshly instantiated view under `canvas` and leaves it inactive.
-  void Load(engine::SceneObject* windowInstance, engine::SceneObject* canvas);
+  void Load(engine::SceneObject* windowInstance, engine::ui::Canvas* canvas);
   /// Deactivates the view, makes it its parent's first child and stretches it again.
   void PostReload();
   /// Stretches the view over its parent.
@@ -96,12 +99,11 @@ class Window : public IWindowAnimationEndListener {
   bool ResetAtHide = false;
   GUIAnimationContext CurrentAnimation = GUIAnimationContext::None;
   engine::Ref<engine::SceneObject> ViewObject;  ///< null while unloaded
-  engine::Ref<engine::SceneObject> Canvas;      ///< the canvas object the view hangs under
+  engine::Ref<engine::ui::Canvas> Canvas;       ///< the canvas the view hangs under
   engine::Ref<WindowLogic> windowLogic;         ///< null when the view has none
   WindowVisibility Visibility = WindowVisibility::Foreground;
-  engine::Ref<WindowAnimator> windowAnimator;  ///< added to the view on first use
-  /// The view's transform. The engine keeps the transform on the scene object itself, so this is the view object.
-  engine::Ref<engine::SceneObject> viewRect;
+  engine::Ref<WindowAnimator> windowAnimator;       ///< added to the view on first use
+  engine::Ref<engine::ui::RectTransform> viewRect;  ///< null when the view template has none
 
   LogicHandler OnPreShowWindowManager, OnPreHideWindowManager, OnPreShowLogic, OnPreHideLogic, OnPreShowExternal,
       OnPreHideExternal;

@@ -71,7 +71,12 @@ void WindowManager::Init(engine::Ref<WindowIDAsset> windowToStart) {
     }
     canvasObject = engine.Instantiate(*database->canvas, &Owner());
   }
-  Canvas = canvasObject;
+  Canvas = canvasObject->GetComponent<engine::ui::Canvas>();
+  if (!Canvas) {
+    Error("Canvas not found please check the path: '" + (settings ? settings->canvasPath : std::string()) +
+          "' or use Update database in WindowManager menu.");
+    return;
+  }
   BuildWindows();
   WindowHistory.clear();
   SetWindow(windowToStart, HistoryAction::Add, false);

@@ -22,6 +22,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
 #include "game/foundation/common/trelvix_singleton.h"
 #include "game/windows/memory_management.h"
 #include "game/windows/navigation_window.h"
@@ -110,7 +111,7 @@ class WindowManager : public trelvix::Singleton<WindowManager> {
   void ExecutePostUnoad();
   engine::Routine PreLoadDaemon();
   engine::Routine PostUnLoadDaemon();
-  engine::SceneObject* LoadCanvasOverride(Window* window);
+  engine::ui::Canvas* LoadCanvasOverride(Window* window);
   void UnloadCanvasOverride(Window* window);
   void ObjectDestroyer(const std::vector<engine::Object*>& ObjectsToDestroy);
   void RegisterWindowAsLoaded(Window* window);
@@ -118,7 +119,7 @@ class WindowManager : public trelvix::Singleton<WindowManager> {
 
   bool Initialized = false;
   engine::Ref<engine::SceneObject> canvasObject;  ///< may be set in the scene; else instantiated at start
-  engine::Ref<engine::SceneObject> Canvas;        ///< the root canvas: the object the views hang under
+  engine::Ref<engine::ui::Canvas> Canvas;         ///< the root canvas, on `canvasObject`
   engine::Ref<WindowManagerDatabase> database;
   std::vector<std::unique_ptr<Window>> windows;  ///< every record, in database order
   NavigationWindow* CurrentWindow = nullptr;
@@ -136,7 +137,7 @@ class WindowManager : public trelvix::Singleton<WindowManager> {
   std::vector<Window*> windowsLoaded;
   std::vector<Window*> windowsToLoad;
   std::vector<Window*> windowsToUnload;
-  std::map<std::string, engine::Ref<engine::SceneObject>> loadedWindowCanvas;
+  std::map<std::string, engine::Ref<engine::ui::Canvas>> loadedWindowCanvas;
 
   Window::LogicHandler OnWindowPreShow, OnWindowPreHide;
   Window::AnimationHandler OnWindowAnimationStart, OnWindowAnimationEnd;

@@ -2,7 +2,6 @@
 // reload of a view with its canvas override, and the two daemons that spread that work over time.
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "engine/core/errors.h"
 #include "engine/scene/engine.h"
@@ -23,8 +22,9 @@ bool Contains(const std::vector<Window*>& list, const Window* window) {
   return std::find(list.begin(), list.end(), window) != list.end();
 }
 
-[[noreturn]] void OutOfRange(WindowCategory category) {
-  throw std::out_of_range("category: " + std::to_string(static_cast<int>(category)));
+/// A category outside the enumeration comes only from authored numbers: reported, and nothing is queued.
+void OutOfRange(WindowCategory category) {
+  Error("Memory policy category out of range: " + std::to_string(static_cast<int>(category)));
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void WindowManager::CheckWindowsToLoad() {
     case WindowCategory::All:
       for (const std::unique_ptr<Window>& window : windows) AddWindowToLoadQueue(window.get());
       break;
-    default: OutOfRange(preLoadManagement.Category);
+    default: OutOfRange(preLoadManagement.Category); return;
   }
   ExecutePreload();
 }
@@ -87,7 +87,7 @@ void WindowManager::CheckWindowsToKeepInMemory() {
         break;
       }
       case WindowCategory::All: break;
-      default: OutOfRange(unLoadManagement.Category);
+      default: OutOfRange(unLoadManagement.Category); return;
     }
   }
   ExecutePostUnoad();
@@ -162,10 +162,10 @@ void WindowManager::LoadWindow(Window* window) {
   }
   engine::Engine& engine = engine::Engine::Current();
   engine::Template* source = engine.assets.FindTemplate(window->TemplatePath);
-  engine::SceneObject* canvas = source ? LoadCanvasOverride(window) : nullptr;
+  engine::ui::Canvas* canvas = source ? LoadCanvasOverride(window) : nullptr;
   engine::SceneObject* instance = nullptr;
   try {
-    instance = source ? engine.Instantiate(*source, canvas) : nullptr;
+    instance = source ? engine.Instantiate(*source, canvas ? &canvas->Owner() : nullptr) : nullptr;
   } catch (const engine::ContentError& error) {
     // A broken template is an authoring fault: it is reported, and the window stays unloaded.
     Error(error.what());
@@ -218,7 +218,7 @@ void WindowManager::ReloadWindow(Window* window) {
   Verbose("Window: " + Text(window) + " reloaded.", Color::Brown);
 }
 
-engine::SceneObject* WindowManager::LoadCanvasOverride(Window* window) {
+engine::ui::Canvas* WindowManager::LoadCanvasOverride(Window* window) {
   if (window->CanvasPath.empty()) return Canvas.Get();
   auto cached = loadedWindowCanvas.find(window->CanvasPath);
   if (cached != loadedWindowCanvas.end() && cached->second) return cached->second.Get();
@@ -229,11 +229,18 @@ engine::SceneObject* WindowManager::LoadCanvasOverride(Window* window) {
           "' that is not a template. The root canvas is used.");
     return Canvas.Get();
   }
-  engine::SceneObject* canvas = nullptr;
+  engine::SceneObject* instance = nullptr;
   try {
-    canvas = engine.Instantiate(*source, &Owner());
+    instance = engine.Instantiate(*source, &Owner());
   } catch (const engine::ContentError& error) {
     Error(error.what());
+    return Canvas.Get();
+  }
+  engine::ui::Canvas* canvas = instance->GetComponent<engine::ui::Canvas>();
+  if (!canvas) {
+    Error("Window: " + Text(window) + " has a canvas override at '" + window->CanvasPath +
+          "' without a Canvas. The root canvas is used.");
+    engine.Destroy(instance);
     return Canvas.Get();
   }
   loadedWindowCanvas[window->CanvasPath] = canvas;
@@ -248,7 +255,7 @@ void WindowManager::UnloadCanvasOverride(Window* window) {
   }
   auto cached = loadedWindowCanvas.find(window->CanvasPath);
   if (cached == loadedWindowCanvas.end()) return;
-  engine::Engine::Current().Destroy(cached->second.Get());
+  if (engine::ui::Canvas* canvas = cached->second.Get()) engine::Engine::Current().Destroy(&canvas->Owner());
   loadedWindowCanvas.erase(cached);
 }
 

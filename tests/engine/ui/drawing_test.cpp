@@ -82,7 +82,8 @@ TEST_F(DrawingTest, ASlicedImageKeepsItsCornersAndAFilledOneShowsItsShare) {
   sprite->texture = Picture("FrameTexture", pixels);
   sprite->border = Vector4{3};
   for (int i = 0; i < 2; ++i) {
-    RectTransform* rect = Placed("Sliced", nullptr, {40.0f + 300.0f * static_cast<float>(i), 40}, i == 0 ? Vector2{200, 100} : Vector2{60, 300});
+    RectTransform* rect =
+        Placed("Sliced", nullptr, {40.0f + 300.0f * static_cast<float>(i), 40}, i == 0 ? Vector2{200, 100} : Vector2{60, 300});
     auto* image = Add<ui::Image>(rect);
     image->sprite = sprite;
     image->type = ImageType::Sliced;
@@ -107,11 +108,12 @@ TEST_F(DrawingTest, ASlicedImageKeepsItsCornersAndAFilledOneShowsItsShare) {
   };
   // The first: 200 by 100 at (40, 40); the second: 60 by 300 at (340, 40). Corners stay 3 pixels in both.
   const Sample samples[] = {
-      {41, 41, kRed},    {42, 42, kRed},     {44, 41, kGreen}, {41, 44, kGreen}, {140, 90, kBlue},
-      {238, 138, kRed},  {235, 138, kGreen}, {238, 135, kGreen}, {140, 41, kGreen},
-      {341, 41, kRed},   {342, 337, kRed},   {341, 334, kGreen}, {370, 190, kBlue},
+      {41, 41, kRed},   {42, 42, kRed},     {44, 41, kGreen},   {41, 44, kGreen},  {140, 90, kBlue},
+      {238, 138, kRed}, {235, 138, kGreen}, {238, 135, kGreen}, {140, 41, kGreen}, {341, 41, kRed},
+      {342, 337, kRed}, {341, 334, kGreen}, {370, 190, kBlue},
   };
-  for (const Sample& sample : samples) EXPECT_TRUE(NearColor(At(sample.x, sample.y), sample.color)) << sample.x << "," << sample.y;
+  for (const Sample& sample : samples)
+    EXPECT_TRUE(NearColor(At(sample.x, sample.y), sample.color)) << sample.x << "," << sample.y;
   const std::uint32_t background = At(10, 500);
   EXPECT_TRUE(NearColor(At(60, 620), kRed));
   EXPECT_TRUE(NearColor(At(100, 620), background));
@@ -138,7 +140,7 @@ TEST_F(DrawingTest, RawImagesShowTheirTextureAndGreyImagesTheirBrightness) {
   Show();
   EXPECT_TRUE(NearColor(At(50, 60), kBlue));
   EXPECT_TRUE(NearColor(At(130, 60), kBlue));
-  EXPECT_TRUE(NearColor(At(60, 220), 0x4C4C4CFF));  // red's brightness
+  EXPECT_TRUE(NearColor(At(60, 220), 0x4C4C4CFF));   // red's brightness
   EXPECT_TRUE(NearColor(At(120, 220), 0x1D1D1DFF));  // blue's
 }
 

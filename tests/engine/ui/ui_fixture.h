@@ -20,10 +20,9 @@ class UiFixture : public ::testing::Test {
   /// Starts the engine; files written before are read.
   void Start();
   /// A widget under `parent` (the root canvas when null).
-  engine::ui::RectTransform* Widget(const char* name, engine::SceneObject* parent = nullptr,
-                                    engine::Vector2 size = {100, 100}, engine::Vector2 position = {0, 0},
-                                    engine::Vector2 anchorMin = {0.5f, 0.5f}, engine::Vector2 anchorMax = {0.5f, 0.5f},
-                                    engine::Vector2 pivot = {0.5f, 0.5f});
+  engine::ui::RectTransform* Widget(const char* name, engine::SceneObject* parent = nullptr, engine::Vector2 size = {100, 100},
+                                    engine::Vector2 position = {0, 0}, engine::Vector2 anchorMin = {0.5f, 0.5f},
+                                    engine::Vector2 anchorMax = {0.5f, 0.5f}, engine::Vector2 pivot = {0.5f, 0.5f});
   template <class T>
   T* Add(engine::ui::RectTransform* widget) {
     return widget->Owner().AddComponent<T>();

@@ -27,10 +27,10 @@ class InputLockTest : public WindowsTest {
     engine::Register<Counter>("WindowsTests.Counter");
   }
   void WriteButtons() {
-    game.Write("templates/views/buttons.json", R"({"name": "View", "components": [
+    game.Write("templates/views/buttons.json", R"({"name": "View", "components": [{"$type": "RectTransform"},
         {"$type": "Animator", "controller": "Transitions"}, {"$type": "WindowObject", "windowId": "Gate"}],
       "children": [
-        {"name": "Count", "components": [{"$type": "Counter"},
+        {"name": "Count", "components": [{"$type": "RectTransform"}, {"$type": "Button"}, {"$type": "Counter"},
           {"$type": "InputCallback", "action": [{"target": "./Count", "component": "Counter", "method": "Bump"}]}]},
         {"name": "Close", "components": [{"$type": "ClosePopupComponent", "windowObject": "View"}]},
         {"name": "Back", "components": [{"$type": "BackComponent", "forceBack": true}]},
@@ -50,15 +50,16 @@ TEST_F(InputLockTest, ButtonPressesWaitForTheManager) {
   manager->NavigateTo(Id("Gate"));
   EXPECT_EQ(input.State(), State::InputLocked);
   EXPECT_EQ(input.LockedContexts, (std::vector<Lock>{Lock::WindowManagerAnimating}));
-  auto* press = Button("Count")->GetComponent<wm::InputCallback>();
+  auto* press = Button("Count")->GetComponent<engine::ui::Button>();
   auto* counter = Button("Count")->GetComponent<Counter>();
-  press->OnClick();
-  press->OnClick();
+  EXPECT_EQ(Button("Count")->GetComponent<wm::InputCallback>()->button.Get(), press);
+  press->Click();
+  press->Click();
   EXPECT_EQ(Count("Input locked"), 2);
   EXPECT_EQ(counter->count, 0);
   game.Frame(12);
   EXPECT_EQ(input.State(), State::WaitingForInput);
-  press->OnClick();
+  press->Click();
   EXPECT_EQ(counter->count, 1);
   EXPECT_TRUE(game.Logged("Executing input action for: Count"));
 
@@ -82,6 +83,15 @@ TEST_F(InputLockTest, CloseAndNavigateButtons) {
   game.Frame(30);
   EXPECT_TRUE(Stack().empty());
   EXPECT_EQ(History(), (std::vector<std::string>{"Guide", "Menu"}));
+}
+
+TEST_F(InputLockTest, AnInputWithoutButtonIsReported) {
+  Write({Nav("Menu", 1, {})});
+  game.Write("scenes/start.json", R"({"objects": [{"name": "Ground"},
+    {"name": "Loose", "components": [{"$type": "InputCallback"}]}]})");
+  game.Start();
+  game.Load("start");
+  EXPECT_TRUE(game.Logged("Loose has no button: its presses cannot reach the input lock", LogLevel::Error));
 }
 
 TEST_F(InputLockTest, LockContexts) {

@@ -139,16 +139,18 @@ TEST_F(MemoryPolicyTest, ResetAtHideRebuildsTheView) { EXPECT_TRUE(GuideRebuilt(
 TEST_F(MemoryPolicyTest, ResetAtHideKeepsTheViewWithPreloadNone) { EXPECT_FALSE(GuideRebuilt(*this, "None")); }
 
 TEST_F(MemoryPolicyTest, SharedCanvasOverrideStaysWhileUsed) {
-  game.Write("templates/windows/overlay.json", R"({"name": "Overlay"})");
+  game.Write("templates/windows/overlay.json",
+             R"({"name": "Overlay", "components": [{"$type": "RectTransform"}, {"$type": "Canvas"}]})");
   Write({Nav("Home", 1, {}), Popup("Info", R"(, "canvasPath": "windows/overlay")"),
          Popup("Card", R"(, "canvasPath": "windows/overlay")")},
         Policy("None", -1), Policy("None", -1));
   Start("Home");
   manager->NavigateTo(Id("Info"));
   manager->NavigateTo(Id("Card"));
-  engine::Ref<engine::SceneObject> overlay = Record("Info")->Canvas;
+  engine::Ref<engine::SceneObject> overlay = &Record("Info")->Canvas->Owner();
   ASSERT_TRUE(overlay);
-  EXPECT_EQ(Record("Card")->Canvas, overlay);
+  EXPECT_EQ(Record("Card")->Canvas, Record("Info")->Canvas);
+  EXPECT_NE(Record("Info")->Canvas, manager->Canvas);
   EXPECT_EQ(overlay->Parent(), &manager->Owner());
   manager->ClosePopup(Id("Info"));
   game.Frame();

@@ -42,7 +42,8 @@ class WindowLogicTest : public WindowsTest {
     engine::Register<OtherLogic>("WindowsTests.OtherLogic");
   }
   void WriteLogic() {
-    game.Write("templates/views/logic.json", R"({"name": "View", "components": [{"$type": "ProbeLogic"}]})");
+    game.Write("templates/views/logic.json",
+               R"({"name": "View", "components": [{"$type": "RectTransform"}, {"$type": "ProbeLogic"}]})");
     Write({Nav("Home", 1, {}), Popup("Info", "", "views/logic"), Popup("Card")}, Policy("None", -1), Policy("All", -1),
           R"(, "stopAllRoutines": true, "cancelAllInvokes": true)");
   }

@@ -87,10 +87,11 @@ class WindowsTest : public ::testing::Test {
                                    {"from": "*", "to": "Exit_", "when": ["Exit_"]},
                                    {"from": "*", "to": "Loop_", "when": ["Loop_"]}]}]}
     ])");
-    game.Write("templates/windows/canvas.json", R"({"name": "Canvas"})");
-    game.Write("templates/views/plain.json", R"({"name": "View"})");
-    game.Write("templates/views/animated.json",
-               R"({"name": "View", "components": [{"$type": "Animator", "controller": "Transitions"}]})");
+    game.Write("templates/windows/canvas.json",
+               R"({"name": "Canvas", "components": [{"$type": "RectTransform"}, {"$type": "Canvas"}]})");
+    game.Write("templates/views/plain.json", R"({"name": "View", "components": [{"$type": "RectTransform"}]})");
+    game.Write("templates/views/animated.json", R"({"name": "View", "components": [{"$type": "RectTransform"},
+      {"$type": "Animator", "controller": "Transitions"}]})");
     game.Write("scenes/start.json", R"({"objects": [{"name": "Ground"}]})");
   }
 

@@ -4,6 +4,7 @@
 
 #include "engine/render/headless_window.h"
 #include "engine/render/screen.h"
+#include "engine/ui/raw_image.h"
 #include "game/windows/windows_test_support.h"
 
 namespace windows_test {
@@ -14,7 +15,9 @@ class BackgroundCaptureTest : public WindowsTest {};
 TEST_F(BackgroundCaptureTest, PictureIsTheScreenDividedByTheFactor) {
   game.Write("templates/effects/red.json",
              R"({"name": "Red", "components": [{"$type": "Camera", "backgroundColor": "#FF0000", "depth": 5}]})");
-  Write({Nav("Home", 1, {}), Popup("Info", R"(, "effect": "effects/red")")});
+  game.Write("templates/views/backdrop.json", R"({"name": "View", "components": [{"$type": "RectTransform"}],
+    "children": [{"name": "Backdrop", "components": [{"$type": "RectTransform"}, {"$type": "RawImage", "color": "#FFFFFF00"}]}]})");
+  Write({Nav("Home", 1, {}), Popup("Info", R"(, "effect": "effects/red")", "views/backdrop")});
   game.Write("scenes/start.json", R"({"objects": [{"name": "Ground"},
     {"name": "Main", "tag": "MainCamera", "position": [1, 2, -10],
      "components": [{"$type": "Camera", "orthographic": true, "orthographicSize": 3}]}]})");
@@ -40,8 +43,10 @@ TEST_F(BackgroundCaptureTest, PictureIsTheScreenDividedByTheFactor) {
   EXPECT_EQ(picture->Width(), 540);
   EXPECT_EQ(picture->Height(), 960);
   EXPECT_EQ(picture->Pixels().Pixel(270, 480), 0xFF0000FFu);
-  EXPECT_EQ(info->PopupWindowView->background, picture);
-  EXPECT_EQ(info->PopupWindowView->backgroundColor, engine::Color(1, 1, 1, 1));
+  engine::ui::RawImage* backdrop = info->ViewObject->Find("Backdrop")->GetComponent<engine::ui::RawImage>();
+  EXPECT_EQ(info->PopupWindowView->backgroundEffectImage.Get(), backdrop);
+  EXPECT_EQ(backdrop->texture, picture);
+  EXPECT_EQ(backdrop->color, engine::Color(1, 1, 1, 1));
   EXPECT_EQ(Stack(), (std::vector<std::string>{"Info"}));
 
   manager->ClosePopup(Id("Info"));
