@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/windows/window_id_asset_game_event.h"
 #include "game/windows/windows_test_support.h"
 
 namespace windows_test {
@@ -132,6 +133,16 @@ TEST_F(WindowRecordsTest, QueuedRequestsCompareByValue) {
   EXPECT_EQ((wm::WindowAndNavigationAction{Action::NavigateToWithLoading, wm::WindowAndConfiguration{info, {}, 0}}).ToString(),
             "Navigation Action ???");
   EXPECT_EQ((wm::WindowAndNavigationAction{Action::NavigateTo, std::nullopt}).ToString(), "Navigation Action ???");
+}
+
+TEST_F(WindowRecordsTest, AViewWithoutRectTransformIsReported) {
+  game.Write("templates/views/flat.json", R"({"name": "Flat"})");
+  Write({Nav("Home", 1, {}, "", "views/flat")});
+  Start("Home");
+  EXPECT_TRUE(game.Logged("The view template of " + Text("Home") + " has no RectTransform.", LogLevel::Error));
+  EXPECT_EQ(Showing(), (std::vector<std::string>{"Home"}));
+  nelva::GameEvents::WindowIDAssetGameEvent event;
+  EXPECT_EQ(event.arg0label(), "window");
 }
 
 TEST_F(WindowRecordsTest, StartFailsWithoutDatabaseOrCanvas) {
