@@ -31,8 +31,8 @@ enum class CurveValue { Float, Double, Int, Bool };
 struct ClipCurve {
   std::string path;       ///< from the animator's object, names separated by "/"; empty: the animator's own object
   std::string component;  ///< a registered component type; empty: the object's transform and active flag
-  std::string
-      field;  ///< "alpha", "color.a", "offset.y"; without a component "position.x", "rotation.z" (degrees), "scale.y", "active"
+  /// "alpha", "color.a", "offset.y"; without a component "position.x", "rotation.z" (degrees), "scale.y" or "active"
+  std::string field;
   AnimationCurve curve;
 
   // What `Resolve` found; `type` and `info` are null for the transform and the active flag.

@@ -194,7 +194,9 @@ void Animator::OnEnabled() {
     animators.registered = true;
     engine.AddLateFrameWork([&engine] { UpdateEnabledAnimators(engine); });
   }
-  animators.list.emplace_back(this);
+  if (std::find(animators.list.begin(), animators.list.end(), Ref<Animator>(this)) == animators.list.end()) {
+    animators.list.emplace_back(this);
+  }
   Started();
 }
 

@@ -12,7 +12,7 @@ class Asset : public Object {
  public:
   /// Called right after its fields are read from content, before references are resolved: a check that spans
   /// several fields fails here through `context`, with file and line.
-  virtual void OnRead(ReadContext& context) { (void)context; }
+  virtual void OnRead(ReadContext& /*context*/) {}
   /// Called once every asset has been read and linked, before any component wakes: an asset that keeps
   /// run-time state resets it here. Also called for an asset created at run time.
   virtual void OnEnabled() {}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +35,14 @@ class AnimProbe : public engine::Component {
         .Method("Step", &AnimProbe::Step);
   }
   void TweenStarted() { calls.push_back("started"); }
-  void TweenEnded() { calls.push_back("ended"); }
-  void Mark(std::string text) { calls.push_back(text); }
+  void TweenEnded() {
+    calls.push_back("ended");
+    if (onEnded) onEnded();
+  }
+  void Mark(std::string text) {
+    if (text == "throw") throw std::runtime_error("a handler failed");
+    calls.push_back(text);
+  }
   void Step(int number) { calls.push_back(std::to_string(number)); }
 
   float alpha = -1;
@@ -44,6 +52,7 @@ class AnimProbe : public engine::Component {
   engine::Color tint{1};
   std::string label;
   std::vector<std::string> calls;
+  std::function<void()> onEnded;  ///< what a window does when its transition ends
 };
 
 /// Has a method no other component of the object has; added after the animator started.

@@ -60,6 +60,14 @@ TEST_F(AnimationTest, TriggersStaySetUntilATransitionConsumesThem) {
   animator->ResetTrigger("Reset");
   animator->Update(0);
   EXPECT_EQ(State(), "Open");
+  animator->SetBool("open", false);
+  animator->SetFloat("speed", 0.3f);
+  animator->Play("Idle");
+  animator->Update(0.5f);
+  animator->SetTrigger("Reset");
+  animator->Update(0);
+  EXPECT_EQ(State(), "Idle");
+  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0) << "a trigger did not restart the state";
 }
 
 TEST_F(AnimationTest, ConditionsOnEachParameterTypeAndExitTimes) {
