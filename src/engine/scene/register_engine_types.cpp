@@ -12,9 +12,11 @@
 #include "engine/ui/endless_scroll.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/font.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/linear_layout_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/paging_scroll.h"
@@ -38,6 +40,10 @@ void RegisterEngineTypes() {
   Register<ui::RectTransform>("Engine.UI.RectTransform");
   Register<ui::Canvas>("Engine.UI.Canvas");
   Register<ui::CanvasGroup>("Engine.UI.CanvasGroup");
+  // Bases, so that references to them read well in content errors; content cannot create them.
+  Register<ui::Graphic>("Engine.UI.Graphic");
+  Register<ui::LayoutGroup>("Engine.UI.LayoutGroup");
+  Register<ui::LinearLayoutGroup>("Engine.UI.LinearLayoutGroup");
   Register<ui::Image>("Engine.UI.Image");
   Register<ui::RawImage>("Engine.UI.RawImage");
   Register<ui::Mask>("Engine.UI.Mask");

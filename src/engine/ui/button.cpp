@@ -21,12 +21,11 @@ void Button::Describe(TypeBuilder<Button>& type) {
 
 bool Button::IsInteractable() const { return interactable && GroupsAllowInteraction(Owner()); }
 
-void Button::OnWake() { restingScale_ = Owner().localScale; }
-
 void Button::OnDisabled() {
+  // Only a button caught mid-press has a scale of its own to undo; at rest the scale is whoever else's.
+  if (scale_ != 1) Owner().localScale = restingScale_;
   held_ = false;
   scale_ = 1;
-  Owner().localScale = restingScale_;
 }
 
 void Button::Click() {
@@ -37,6 +36,8 @@ void Button::Click() {
 
 void Button::OnPointerDown(PointerEvent&) {
   if (!IsInteractable()) return;
+  // The scale to come back to is the one at the press, so that an animated or authored scale is kept.
+  if (scale_ == 1) restingScale_ = Owner().localScale;
   held_ = true;
   onPressSound.Invoke();
 }

@@ -39,7 +39,6 @@ class Button : public Component, public PointerDownHandler, public PointerUpHand
   float PressScale() const { return scale_; }
 
  protected:
-  void OnWake() override;
   void OnDisabled() override;
   void OnFrame() override;
 

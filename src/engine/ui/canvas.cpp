@@ -28,7 +28,7 @@ void Canvas::OnDisabled() { UiSystem::Of(Engine::Current()).Remove(this); }
 void Canvas::OnLateFrame() {
   // Layout comes after the game's late updates of the frame have had their say; drawing repeats the check,
   // which costs nothing when nothing changed.
-  if (IsRoot()) UiSystem::Of(Engine::Current()).UpdateLayout();
+  UiSystem::Of(Engine::Current()).UpdateCanvas(*this);
 }
 
 void ForceUpdateCanvases() { UiSystem::Of(Engine::Current()).UpdateLayout(true); }

@@ -32,6 +32,15 @@ bool Inside(const Rect& rect, Vector2 point) {
   return point.x >= rect.x && point.y >= rect.y && point.x <= rect.x + rect.width && point.y <= rect.y + rect.height;
 }
 
+/// A screen point in the space of a widget whose world matrix is `matrix`. Upright widgets, nearly all of them,
+/// need no matrix inverse.
+Vector2 ToLocal(const glm::mat4& matrix, Vector2 point) {
+  if (matrix[0][1] == 0 && matrix[1][0] == 0 && matrix[0][0] != 0 && matrix[1][1] != 0) {
+    return {(point.x - matrix[3][0]) / matrix[0][0], (point.y - matrix[3][1]) / matrix[1][1]};
+  }
+  return Vector2{glm::inverse(matrix) * glm::vec4(point, 0, 1)};
+}
+
 /// The active children with a rectangle, and among them those that a layout group arranges.
 void LayoutChildren(const SceneObject& object, std::vector<RectTransform*>& all, std::vector<RectTransform*>* laidOut) {
   for (const Ref<SceneObject>& child : object.Children()) {
@@ -86,28 +95,33 @@ void UiSystem::Remove(Canvas* canvas) {
 
 void UiSystem::UpdateLayout(bool force) {
   EnsureDrawer();
-  const Screen& screen = Screen::Of(Engine::Current());
   for (const Ref<Canvas>& held : std::vector<Ref<Canvas>>(canvases_)) {
-    Canvas* canvas = held.Get();
-    if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
-    RectTransform* root = canvas->Owner().GetComponent<RectTransform>();
-    if (!root) continue;
-    // The root canvas is the screen: its rectangle starts at the origin, whatever its pivot.
-    const Vector2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
-    root->anchorMin = root->anchorMax = Vector2{0};
-    root->sizeDelta = size;
-    root->anchoredPosition = root->pivot * size;
-    LayoutHash before;
-    PlaceAndHash(*root, Rect{}, before);
-    if (!force && !canvas->layoutDirty_ && before.Value() == canvas->layoutHash_) continue;
-    Measure(*root);
-    Arrange(*root, Rect{});
-    ++stats_.layoutPasses;
-    LayoutHash after;
-    PlaceAndHash(*root, Rect{}, after);
-    canvas->layoutHash_ = after.Value();
-    canvas->layoutDirty_ = false;
+    if (Canvas* canvas = held.Get()) UpdateCanvas(*canvas, force);
   }
+}
+
+void UiSystem::UpdateCanvas(Canvas& canvas, bool force) {
+  // The platform may hand the engine its renderer after the first canvas appeared.
+  EnsureDrawer();
+  if (!canvas.IsActiveAndEnabled() || !canvas.IsRoot()) return;
+  RectTransform* root = canvas.Owner().GetComponent<RectTransform>();
+  if (!root) return;
+  // The root canvas is the screen: its rectangle starts at the origin, whatever its pivot.
+  const Screen& screen = Screen::Of(Engine::Current());
+  const Vector2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+  root->anchorMin = root->anchorMax = Vector2{0};
+  root->sizeDelta = size;
+  root->anchoredPosition = root->pivot * size;
+  LayoutHash before;
+  PlaceAndHash(*root, Rect{}, before);
+  if (!force && !canvas.layoutDirty_ && before.Value() == canvas.layoutHash_) return;
+  Measure(*root);
+  Arrange(*root, Rect{});
+  ++stats_.layoutPasses;
+  LayoutHash after;
+  PlaceAndHash(*root, Rect{}, after);
+  canvas.layoutHash_ = after.Value();
+  canvas.layoutDirty_ = false;
 }
 
 void UiSystem::PlaceAndHash(RectTransform& rect, const Rect& parent, LayoutHash& hash) {
@@ -276,8 +290,7 @@ std::vector<Graphic*> UiSystem::RaycastAll(Vector2 point) {
     for (auto item = layer->items.rbegin(); item != layer->items.rend(); ++item) {
       if (!item->graphic->raycastTarget || !item->blocksRaycasts) continue;
       if (item->clip && !Inside(*item->clip, point)) continue;
-      const Vector2 local{glm::inverse(item->matrix) * glm::vec4(point, 0, 1)};
-      if (Inside(item->rect, local)) hits.push_back(item->graphic);
+      if (Inside(item->rect, ToLocal(item->matrix, point))) hits.push_back(item->graphic);
     }
   }
   return hits;

@@ -45,6 +45,8 @@ class UiSystem final : public PointerTargets {
 
   /// Places every widget of the root canvases and lays out those whose trees changed (all when `force`).
   void UpdateLayout(bool force = false);
+  /// The same for one root canvas.
+  void UpdateCanvas(Canvas& canvas, bool force = false);
   /// Draws the canvases in sorting order; the renderer calls it.
   void Draw(QuadBatch& batch);
 

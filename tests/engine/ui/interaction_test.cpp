@@ -23,7 +23,9 @@ class Listener : public Component {
   static void Describe(TypeBuilder<Listener>& type) { type.Base<Component>(); }
   void Clicked() { ++clicks; }
   void Changed(bool on) { values.push_back(on); }
+  void Scrolled(Vector2 position) { positions.push_back(position); }
   int clicks = 0;
+  std::vector<Vector2> positions;
   std::vector<bool> values;
 };
 
@@ -70,6 +72,22 @@ TEST_F(InteractionTest, TouchesReachTheTopmostGraphicThatTakesThem) {
   EXPECT_EQ(&all[0]->Owner(), &below->Owner());
   EXPECT_EQ(&all[1]->Owner(), &cover->Owner());
 
+  // A canvas inside another draws in place, unless it sorts by itself.
+  RectTransform* overlay = Widget("Overlay", nullptr, {540, 960}, {0, 0}, {0, 0}, {1, 1});
+  overlay->Owner().SetParent(canvasObject, false);
+  auto* nested = Add<Canvas>(overlay);
+  RectTransform* badge = Picture("Badge", &overlay->Owner(), {20, 20}, {0, 0});
+  // Put the overlay first among the canvas's children: drawn in place, it is below everything else.
+  game.Engine().CreateObject("Shuffle", canvasObject);
+  for (SceneObject* later : {&below->Owner(), &above->Owner()}) {
+    later->SetParent(nullptr, false);
+    later->SetParent(canvasObject, false);
+  }
+  EXPECT_EQ(HitAt(center), &below->Owner());
+  nested->overrideSorting = true;
+  nested->sortingOrder = 10;
+  EXPECT_EQ(HitAt(center), &badge->Owner());
+
   // A mask takes touches only inside itself for what is under it.
   RectTransform* window = Widget("Window", nullptr, {60, 60}, {0, 200});
   Add<Mask>(window);
@@ -115,6 +133,12 @@ TEST_F(InteractionTest, AButtonClicksOnPressAndReleaseAndAnswersWithMotion) {
   group->interactable = true;
   Tap({270, 480});
   EXPECT_EQ(listener->clicks, 2);
+
+  // A scale of its own (a popup popping in) comes back after the press.
+  rect->Owner().localScale = Vector3{1.5f};
+  Tap({270, 480});
+  game.Frame(10);
+  EXPECT_FLOAT_EQ(rect->Owner().localScale.x, 1.5f);
 }
 
 TEST_F(InteractionTest, TogglesInAGroupKeepOneOn) {
@@ -169,6 +193,7 @@ class ScrollTest : public InteractionTest {
     scroll->content = content;
     scroll->horizontal = false;
     scroll->movementType = movement;
+    scroll->valueChanged.Add({listener, &Listener::Scrolled});
     game.Frame();
   }
   RectTransform* content = nullptr;
@@ -191,6 +216,9 @@ TEST_F(ScrollTest, ADragScrollsGlidesOnAndTakesThePressFromTheButton) {
   const float rest = content->anchoredPosition.y;
   EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1 - rest / 800, 1e-4f);
   EXPECT_LT(scroll->VerticalNormalizedPosition(), 0.875f);
+  // Every step of the way was reported, ending where it rests.
+  ASSERT_GT(listener->positions.size(), 10u);
+  EXPECT_FLOAT_EQ(listener->positions.back().y, scroll->VerticalNormalizedPosition());
 
   scroll->SetVerticalNormalizedPosition(0);
   EXPECT_NEAR(content->anchoredPosition.y, 800, 1e-3f);
