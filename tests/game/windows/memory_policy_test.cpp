@@ -71,6 +71,17 @@ TEST_F(MemoryPolicyTest, UnloadNoneDestroysWhatIsNotOnScreen) {
   EXPECT_EQ(Showing(), (std::vector<std::string>{"Menu"}));
 }
 
+TEST_F(MemoryPolicyTest, SpecificPreloadsAndKeepsWhatTheCurrentWindowNames) {
+  Write({Nav("Menu", 1, {"Guide"}, R"(, "specificPreload": ["Shop", "Splash", ""])"),
+         Nav("Guide", 2, {"Menu"}, R"(, "specificPreload": ["Menu"])"), Nav("Shop", 3, {})},
+        Policy("Specific", -1), Policy("Specific", -1));
+  Start("Menu");
+  EXPECT_EQ(Loaded(), (std::vector<std::string>{"Menu", "Shop"}));
+  manager->NavigateTo(Id("Guide"));
+  EXPECT_EQ(Loaded(), (std::vector<std::string>{"Menu", "Guide"}));  // Shop is not named by Guide
+  EXPECT_TRUE(game.Logged("Window: " + Text("Shop") + " unloaded."));
+}
+
 TEST_F(MemoryPolicyTest, UnloadConnectedKeepsTheNeighbours) {
   Write({Nav("Menu", 1, {"Guide"}), Nav("Guide", 2, {"Menu", "Shop"}), Nav("Shop", 3, {"Guide"}), Popup("Info")},
         Policy("None", -1), Policy("Connected", -1));
