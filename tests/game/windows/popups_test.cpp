@@ -122,12 +122,20 @@ TEST_F(PopupsTest, BackClosesPopupsUnlessTheyCannotBeDismissed) {
 }
 
 TEST_F(PopupsTest, LoadingPopupClosesTheOthersAndBlocksNewOnes) {
-  Write({Nav("Home", 1, {}), Popup("Info"), Popup("Card"), Popup("Loading", R"(, "isLoadingWindow": true)"), Popup("Gate")});
+  const std::string animated = std::string(", ") + kTransitions;
+  Write({Nav("Home", 1, {}), Popup("Info", animated, "views/animated"), Popup("Card", animated, "views/animated"),
+         Popup("Loading", R"(, "isLoadingWindow": true)" + animated, "views/animated"), Popup("Gate")});
   Start("Home");
   manager->NavigateTo(Id("Info"));
+  game.Frame(12);
   manager->NavigateTo(Id("Card"));
+  game.Frame(12);
   manager->NavigateTo(Id("Loading"));
+  game.Frame(12);
   EXPECT_EQ(Stack(), (std::vector<std::string>{"Loading"}));
+  EXPECT_EQ(Showing(), (std::vector<std::string>{"Home", "Loading"}));
+  EXPECT_EQ(Count(Text("Card") + " started animation Entry"), 1);
+  EXPECT_EQ(Count(Text("Card") + " started animation Exit") + Count(Text("Info") + " started animation Exit"), 0);
   EXPECT_TRUE(game.Logged("Enqueue close all popups by loading window"));
   const int card = LineOf("Window hided: " + Text("Card"));
   const int info = LineOf("Window hided: " + Text("Info"));
