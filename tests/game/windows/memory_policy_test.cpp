@@ -119,6 +119,18 @@ TEST_F(MemoryPolicyTest, PreloadDaemonLoadsOneViewADelayAndSkipsABrokenOne) {
   EXPECT_FALSE(manager->preLoadDaemonRunning);
 }
 
+TEST_F(MemoryPolicyTest, DaemonsWaitWhileATransitionRuns) {
+  const std::string animated = std::string(", ") + kTransitions;
+  Write({Nav("Home", 1, {"Map"}, animated, "views/animated"), Nav("Map", 2, {})}, Policy("Connected", 0.02f), Policy("All", -1));
+  Start("Home");
+  game.Frame(3);  // the daemon has woken, but Home's entry still runs
+  EXPECT_FALSE(manager->IsReady());
+  EXPECT_FALSE(Record("Map")->IsLoaded());
+  game.Frame(12);
+  EXPECT_TRUE(manager->IsReady());
+  EXPECT_TRUE(Record("Map")->IsLoaded());
+}
+
 TEST_F(MemoryPolicyTest, UnloadDaemonWaitsItsDelay) {
   Write({Nav("Menu", 1, {"Guide"}), Nav("Guide", 2, {"Menu"})}, Policy("None", -1), Policy("None", 0.2f));
   Start("Menu");
