@@ -2,12 +2,14 @@
 
 #include "engine/scene/register_engine_types.h"
 #include "game/foundation/register_foundation_types.h"
+#include "game/windows/register_windows_types.h"
 
 namespace nelva {
 
 void RegisterGameTypes() {
   engine::RegisterEngineTypes();
   RegisterFoundationTypes();
+  RegisterWindowsTypes();
 }
 
 }  // namespace nelva
