@@ -69,7 +69,7 @@ class Program final : public desktop::ScriptHost {
   }
   /// Quits as quitting does: everything is destroyed.
   void Stop() {
-    window_.SetEventListener(nullptr);
+    if (pointer_) window_.SetEventListener(nullptr);
     pointer_.reset();
     game_.reset();
     phone_.reset();
