@@ -4,18 +4,8 @@
 
 namespace nelva {
 
-void NelvaTravelGameConfigAsset::TestABItem::Describe(engine::TypeBuilder<TestABItem>& type) {
-  type.Field("idx", &TestABItem::idx)
-      .Field("min", &TestABItem::min)
-      .Field("max", &TestABItem::max)
-      .Field("force", &TestABItem::force)
-      .Field("testId", &TestABItem::testId);
-}
-
 void NelvaTravelGameConfigAsset::PlatformConfig::Describe(engine::TypeBuilder<PlatformConfig>& type) {
-  type.Field("platform", &PlatformConfig::platform)
-      .Field("forceUpdate", &PlatformConfig::forceUpdate)
-      .Field("testAbConfig", &PlatformConfig::testAbConfig)
+  type.Base<GameConfigAsset::PlatformConfig>()
       .Field("rateUsUrl", &PlatformConfig::rateUsUrl)
       .Field("updateUrl", &PlatformConfig::updateUrl)
       .Field("EULA", &PlatformConfig::EULA);

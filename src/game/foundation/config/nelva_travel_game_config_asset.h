@@ -15,22 +15,12 @@ namespace nelva {
 
 class NelvaTravelGameConfigAsset : public GameConfigAsset {
  public:
-  enum class GamePlatform { GOOGLEPLAY = 0, IOS = 1, AMAZON = 2 };
+  // The game's entries are the base's with the store links added; the platform and the A/B entries are the same.
+  using GamePlatform = GameConfigAsset::GamePlatform;
+  using TestABItem = GameConfigAsset::TestABItem;
 
-  struct TestABItem {
-    static void Describe(engine::TypeBuilder<TestABItem>& type);
-    int idx = 0;
-    int min = 0;
-    int max = 0;
-    bool force = false;
-    std::string testId;
-  };
-
-  struct PlatformConfig {
+  struct PlatformConfig : GameConfigAsset::PlatformConfig {
     static void Describe(engine::TypeBuilder<PlatformConfig>& type);
-    GamePlatform platform = GamePlatform::GOOGLEPLAY;
-    bool forceUpdate = false;              ///< read by no code
-    std::vector<TestABItem> testAbConfig;  ///< read by no code
     std::string rateUsUrl;
     std::string updateUrl;
     std::string EULA;
@@ -53,9 +43,5 @@ class NelvaTravelGameConfigAsset : public GameConfigAsset {
   /// The first entry of the current platform, or null.
   const PlatformConfig* CurrentPlatformConfig() const;
 };
-
-constexpr std::array<engine::EnumName, 3> EnumNames(NelvaTravelGameConfigAsset::GamePlatform) {
-  return {{{"GOOGLEPLAY", 0}, {"IOS", 1}, {"AMAZON", 2}}};
-}
 
 }  // namespace nelva
