@@ -37,23 +37,6 @@ void UpdateEnabledAnimators(Engine& engine) {
   }
 }
 
-/// Critically damped smoothing toward `target`; the velocity is kept between calls. Never passes the target.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * deltaTime;
-  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = current - target;
-  const float temp = (velocity + omega * change) * deltaTime;
-  velocity = (velocity - omega * temp) * decay;
-  float result = target + (change + temp) * decay;
-  if ((target - current > 0.0f) == (result > target)) {
-    result = target;
-    velocity = 0;
-  }
-  return result;
-}
-
 struct ParameterValue {
   float number = 0;
   int integer = 0;
@@ -283,7 +266,7 @@ void Animator::SetFloat(const std::string& name, float value, float dampTime, fl
     found->number = value;
     found->velocity = 0;
   } else if (deltaTime > 0) {
-    found->number = SmoothDamp(found->number, value, found->velocity, dampTime, deltaTime);
+    found->number = maths::SmoothDamp(found->number, value, found->velocity, dampTime, deltaTime);
   }
 }
 

@@ -40,5 +40,9 @@ inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); 
 inline Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * Clamp01(t); }
 inline float InverseLerp(float a, float b, float value) { return a == b ? 0.0f : Clamp01((value - a) / (b - a)); }
 
+/// Critically damped smoothing toward `target`, taking about `smoothTime` seconds; `velocity` is kept between
+/// calls. Never passes the target.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
+
 }  // namespace maths
 }  // namespace engine

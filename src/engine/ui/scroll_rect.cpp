@@ -15,23 +15,6 @@ float RubberDelta(float over, float viewSize) {
   return (1 - 1 / (std::abs(over) * 0.55f / viewSize + 1)) * viewSize * (over < 0 ? -1.0f : 1.0f);
 }
 
-/// A critically damped spring towards `target`, taking about `smoothTime` seconds.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2 / smoothTime;
-  const float x = omega * dt;
-  const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = current - target;
-  const float temp = (velocity + omega * change) * dt;
-  velocity = (velocity - omega * temp) * decay;
-  float output = target + (change + temp) * decay;
-  if ((target - current > 0) == (output > target)) {
-    output = target;
-    velocity = 0;
-  }
-  return output;
-}
-
 Vector2 Size(const Rect& rect) { return {rect.width, rect.height}; }
 
 }  // namespace
@@ -182,7 +165,7 @@ void ScrollRect::OnLateFrame() {
         velocity_[axis] = 0;
       } else if (movementType == MovementType::Elastic && offset[axis] != 0) {
         float speed = velocity_[axis];
-        position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, dt);
+        position[axis] = maths::SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, dt);
         velocity_[axis] = std::abs(speed) < 1 ? 0 : speed;
       } else if (inertia) {
         velocity_[axis] *= std::pow(decelerationRate, dt);
