@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/headless_window.h"
+#include "engine/render/render_device.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/content_size_fitter.h"
@@ -56,6 +59,12 @@ class TextDrawingTest : public testing_support::UiFixture {
     label->color = Color{0, 0, 0, 1};
     label->fontSize = 24;
     return label;
+  }
+  /// Written next to the tests, to be looked at.
+  static void Keep(const engine::Image& image, const char* name) {
+    const std::vector<std::uint8_t> png = EncodePng(image);
+    std::ofstream(std::filesystem::current_path() / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   }
   engine::Image shot;
 };
@@ -204,9 +213,20 @@ TEST_F(TextDrawingTest, APanelShowsEveryScriptWithoutBoxes) {
     shot = HeadlessWindow().Screenshot();
     EXPECT_EQ(labels[i]->Layout().UnknownGlyphs(), 0) << samples[i].language;
   }
-  const std::vector<std::uint8_t> png = EncodePng(shot);
-  std::ofstream(std::filesystem::current_path() / "text_panel.png", std::ios::binary)
-      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  Keep(shot, "text_panel.png");
+
+  // As a window twice the phone's size shows it: laid out in its pixels, the ink covers twice the span.
+  const Ink single = InkOf();
+  Screen::Of(game.Engine()).pixelScale = 2;
+  Renderer& renderer = HeadlessWindow().Renderer();
+  const std::shared_ptr<GpuTarget> large = renderer.Device().CreateTarget(2 * shot.width, 2 * shot.height, true);
+  renderer.DrawFrame(game.Engine(), *large);
+  shot = renderer.Device().ReadPixels(*large);
+  Keep(shot, "text_panel_2x.png");
+  EXPECT_EQ(labels[0]->Layout().Picture().width, 960);
+  const Ink twice = InkOf();
+  EXPECT_NEAR(twice.maxX - twice.minX, 2 * (single.maxX - single.minX), 4);
+  EXPECT_NEAR(twice.maxY - twice.minY, 2 * (single.maxY - single.minY), 4);
 }
 
 }  // namespace
