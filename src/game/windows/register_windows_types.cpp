@@ -42,6 +42,8 @@ void RegisterWindowsTypes() {
   engine::Register<BackComponent>("Trelvix.WindowManager.BackComponent");
   engine::Register<ClosePopupComponent>("Trelvix.WindowManager.ClosePopupComponent");
   engine::Register<NavigateToComponent>("Trelvix.WindowManager.NavigateToComponent");
+  // The data-bound scroll lists (scroll/) are templates: each concrete list, item view, filler and focus handler
+  // is registered by the layer that instantiates it.
 }
 
 }  // namespace nelva
