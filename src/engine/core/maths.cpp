@@ -30,15 +30,18 @@ Vector3 EulerAngles(Quaternion q) {
   return {wrap(x), wrap(y), wrap(z)};
 }
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
   smoothTime = std::max(0.0001f, smoothTime);
   const float omega = 2.0f / smoothTime;
   const float x = omega * deltaTime;
+  // A close approximation of exp(-x), good for the small steps of a frame.
   const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = current - target;
+  const float maxChange = maxSpeed * smoothTime;
+  const float change = std::clamp(current - target, -maxChange, maxChange);
+  const float aim = current - change;
   const float temp = (velocity + omega * change) * deltaTime;
   velocity = (velocity - omega * temp) * decay;
-  float result = target + (change + temp) * decay;
+  float result = aim + (change + temp) * decay;
   if ((target - current > 0.0f) == (result > target)) {
     result = target;
     velocity = 0;

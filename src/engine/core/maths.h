@@ -8,6 +8,7 @@
 #include <glm/vec4.hpp>
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -41,8 +42,9 @@ inline Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * Clamp0
 inline float InverseLerp(float a, float b, float value) { return a == b ? 0.0f : Clamp01((value - a) / (b - a)); }
 
 /// Critically damped smoothing toward `target`, taking about `smoothTime` seconds; `velocity` is kept between
-/// calls. Never passes the target.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
+/// calls, and `maxSpeed` caps the speed in units a second. Never passes the target.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                 float maxSpeed = std::numeric_limits<float>::infinity());
 
 }  // namespace maths
 }  // namespace engine

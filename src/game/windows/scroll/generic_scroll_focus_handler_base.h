@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/content/describe.h"
+#include "engine/core/maths.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/windows/scroll/i_generic_scroll.h"
-#include "game/windows/scroll/smooth_damp.h"
 #include "game/windows/scroll/ui_ext.h"
 
 namespace nelva {
@@ -78,7 +78,8 @@ class GenericScrollFocusHandlerBase : public engine::Component {
     const float current = Current(*area);
     if (std::abs(std::abs(_normalTarget) - std::abs(current)) > minDist) {
       const float step = engine::Engine::Current().time.deltaTime;
-      UIExt::SetScrollNormal(*area, SmoothDamp(current, _normalTarget, currentVel, smoothTime, maxVel * step, step));
+      UIExt::SetScrollNormal(*area,
+                             engine::maths::SmoothDamp(current, _normalTarget, currentVel, smoothTime, step, maxVel * step));
     } else {
       UIExt::SetScrollNormal(*area, _normalTarget);
       _tweening = false;
