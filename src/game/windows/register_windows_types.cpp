@@ -1,11 +1,13 @@
 #include "game/windows/register_windows_types.h"
 
 #include "engine/content/describe.h"
+#include "game/windows/back_key.h"
 #include "game/foundation/events/event_family.h"
 #include "game/windows/gui_input.h"
 #include "game/windows/input_manager.h"
 #include "game/windows/memory_management.h"
 #include "game/windows/popup_window_view.h"
+#include "game/windows/template_repeater.h"
 #include "game/windows/window_animator.h"
 #include "game/windows/window_buttons.h"
 #include "game/windows/window_id_asset.h"
@@ -42,6 +44,8 @@ void RegisterWindowsTypes() {
   engine::Register<BackComponent>("Trelvix.WindowManager.BackComponent");
   engine::Register<ClosePopupComponent>("Trelvix.WindowManager.ClosePopupComponent");
   engine::Register<NavigateToComponent>("Trelvix.WindowManager.NavigateToComponent");
+  engine::Register<BackKey>("Trelvix.WindowManager.BackKey");
+  engine::Register<TemplateRepeater>("Trelvix.WindowManager.TemplateRepeater");
 }
 
 }  // namespace nelva

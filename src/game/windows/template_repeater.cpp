@@ -1,0 +1,41 @@
+#include "game/windows/template_repeater.h"
+
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text.h"
+
+namespace nelva::trelvix::window_manager {
+
+void TemplateRepeater::Describe(engine::TypeBuilder<TemplateRepeater>& type) {
+  type.Base<engine::Component>()
+      .Field("item", &TemplateRepeater::item)
+      .Field("count", &TemplateRepeater::count)
+      .Field("numberLabel", &TemplateRepeater::numberLabel);
+}
+
+void TemplateRepeater::OnWake() {
+  if (!item) {
+    if (count > 0) engine::Log::Error("{}: no item template to repeat", DebugName());
+    return;
+  }
+  engine::Engine& engine = engine::Engine::Current();
+  for (int number = 1; number <= count; ++number) {
+    engine::SceneObject* copy = nullptr;
+    try {
+      copy = engine.Instantiate(*item, &Owner());
+    } catch (const engine::ContentError& error) {
+      // A broken template fails every copy alike: one line says so.
+      engine::Log::Error("{}: {}", DebugName(), error.what());
+      return;
+    }
+    copy->SetName(std::to_string(number));
+    engine::SceneObject* holder = numberLabel.empty() ? nullptr : copy->Find(numberLabel);
+    if (engine::Text* label = holder ? holder->GetComponent<engine::Text>() : nullptr) {
+      label->text = std::to_string(number);
+    }
+  }
+}
+
+}  // namespace nelva::trelvix::window_manager
