@@ -161,6 +161,7 @@ void PhoneWindow::DrawCanvas() {
   if (!state_->canvas || state_->canvas->Width() != box.width || state_->canvas->Height() != box.height) {
     state_->canvas = device.CreateTarget(box.width, box.height, true);
   }
+  engine::Screen::Of(engine::Engine::Current()).pixelScale = box.scale;
   state_->renderer->DrawFrame(engine::Engine::Current(), *state_->canvas);
   state_->drawn = true;
 }

@@ -10,6 +10,9 @@ class Engine;
 struct Screen {
   int width = 540;
   int height = 960;
+  /// Window pixels per logical pixel where the canvas is shown, so that what is drawn as pictures (texts) can be
+  /// made at the size it is seen at and stay sharp in a large window.
+  float pixelScale = 1;
 
   /// The running engine's screen.
   static Screen& Of(Engine& engine);

@@ -112,14 +112,21 @@ void UiSystem::UpdateCanvas(Canvas& canvas, bool force) {
   root->anchorMin = root->anchorMax = Vector2{0};
   root->sizeDelta = size;
   root->anchoredPosition = root->pivot * size;
+  measureAgain_ = false;
   LayoutHash before;
   PlaceAndHash(*root, Rect{}, before);
-  if (!force && !canvas.layoutDirty_ && before.Value() == canvas.layoutHash_) return;
-  Measure(*root);
-  Arrange(*root, Rect{});
-  ++stats_.layoutPasses;
+  if (!force && !canvas.layoutDirty_ && !measureAgain_ && before.Value() == canvas.layoutHash_) return;
   LayoutHash after;
-  PlaceAndHash(*root, Rect{}, after);
+  // A second pass at most: sizes that follow the width arrangement gave settle in it.
+  for (int pass = 0; pass < 2 && (pass == 0 || measureAgain_); ++pass) {
+    measureAgain_ = false;
+    Measure(*root);
+    Arrange(*root, Rect{});
+    ++stats_.layoutPasses;
+    after = LayoutHash{};
+    PlaceAndHash(*root, Rect{}, after);
+  }
+  measureAgain_ = false;
   canvas.layoutHash_ = after.Value();
   canvas.layoutDirty_ = false;
 }

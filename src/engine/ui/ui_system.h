@@ -11,6 +11,8 @@
 #include <glm/mat4x4.hpp>
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/maths.h"
@@ -47,8 +49,17 @@ class UiSystem final : public PointerTargets {
   void UpdateLayout(bool force = false);
   /// The same for one root canvas.
   void UpdateCanvas(Canvas& canvas, bool force = false);
+  /// Asked by a layout source, while layout reads it, whose sizes depend on the width it was last given (wrapped
+  /// text) when that width has changed since it was measured: the tree is measured and arranged once more, so
+  /// that heights follow the widths that arrangement gave.
+  void MeasureAgain() { measureAgain_ = true; }
   /// Draws the canvases in sorting order; the renderer calls it.
   void Draw(QuadBatch& batch);
+
+  /// The language texts are shaped and broken into lines by (an ISO code: "en", "ar", "zh-Hant"). The game sets
+  /// it when the player's language changes; texts lay out again in the next frame.
+  void SetLanguage(std::string_view iso) { language_ = iso.empty() ? "en" : std::string(iso); }
+  const std::string& Language() const { return language_; }
 
   /// The graphics that take a touch at `point` (screen pixels), topmost first.
   std::vector<Graphic*> RaycastAll(Vector2 point);
@@ -103,6 +114,8 @@ class UiSystem final : public PointerTargets {
   Renderer* renderer_ = nullptr;
   int drawerId_ = 0;
   Stats stats_;
+  std::string language_ = "en";
+  bool measureAgain_ = false;
 };
 
 }  // namespace engine::ui

@@ -8,6 +8,7 @@
 #include "engine/content/describe.h"
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/ui_system.h"
 #include "game/foundation/config/nelva_travel_user_config_asset.h"
 
 namespace nelva {
@@ -101,6 +102,7 @@ void NVLanguageManager::ChangeLanguage(Language lang) {
     iso = isoByLanguageConfig->GetIsoByLanguage(lang);
   }
   currentLanguage = lang;
+  engine::ui::UiSystem::Of(engine::Engine::Current()).SetLanguage(iso);
   if (device::Localisation* tables = Localisation()) {
     tables->SetLanguage(iso);
   } else {

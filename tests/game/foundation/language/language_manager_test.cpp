@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/scene/engine.h"
+#include "engine/ui/ui_system.h"
 #include "game/foundation/language/string_extensions.h"
 #include "language_fixture.h"
 
@@ -51,6 +53,8 @@ TEST_F(LanguageTest, StartUpFinishesOnceAlsoWhenTheLanguageStaysTheSameAndWrites
   EXPECT_FALSE(g.Logged("started init"));
   EXPECT_FALSE(g.Logged("finished init"));
   EXPECT_EQ(nelva::StringExtensions::Localize("HELLO"), "Hallo");
+  // Texts are shaped and broken into lines in it.
+  EXPECT_EQ(engine::ui::UiSystem::Of(engine::Engine::Current()).Language(), "de");
 }
 
 TEST_F(LanguageTest, StartUpReportsOnceWithAnErrorWhenTheServiceLacksWhatItNeeds) {
