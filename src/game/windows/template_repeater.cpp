@@ -8,6 +8,21 @@
 
 namespace nelva::trelvix::window_manager {
 
+namespace {
+
+/// The first object named `name` at or under `root`, depth first.
+engine::SceneObject* FindByName(engine::SceneObject& root, const std::string& name) {
+  if (root.Name() == name) return &root;
+  for (const engine::Ref<engine::SceneObject>& child : root.Children()) {
+    if (engine::SceneObject* live = child.Get()) {
+      if (engine::SceneObject* found = FindByName(*live, name)) return found;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void TemplateRepeater::Describe(engine::TypeBuilder<TemplateRepeater>& type) {
   type.Base<engine::Component>()
       .Field("item", &TemplateRepeater::item)
@@ -31,7 +46,7 @@ void TemplateRepeater::OnWake() {
       return;
     }
     copy->SetName(std::to_string(number));
-    engine::SceneObject* holder = numberLabel.empty() ? nullptr : copy->Find(numberLabel);
+    engine::SceneObject* holder = numberLabel.empty() ? nullptr : FindByName(*copy, numberLabel);
     if (engine::Text* label = holder ? holder->GetComponent<engine::Text>() : nullptr) {
       label->text = std::to_string(number);
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Fills its object with `count` copies of a template, for lists whose items are all alike (a long list of
 // cards): content cannot repeat an object, and writing two hundred of them by hand would be noise. Each copy is
-// named after its number from 1, and the first text of each copy whose object is named `numberLabel` reads that
-// number. The copies are made when the component wakes, so that the layout that follows already sees them.
+// named after its number from 1, and the text on the first object of each copy named `numberLabel` (at any depth)
+// reads that number. The copies are made when the component wakes, so that the layout that follows already sees them.
 
 #include <string>
 
