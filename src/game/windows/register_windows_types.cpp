@@ -1,8 +1,8 @@
 #include "game/windows/register_windows_types.h"
 
 #include "engine/content/describe.h"
-#include "game/windows/back_key.h"
 #include "game/foundation/events/event_family.h"
+#include "game/windows/back_key.h"
 #include "game/windows/gui_input.h"
 #include "game/windows/input_manager.h"
 #include "game/windows/memory_management.h"
