@@ -59,17 +59,17 @@ sleep 1
 click 270 892  # the splash's play button
 expect_log "MenuWindow (Trelvix.WindowManager.WindowIDAsset) hasn't a WindowLogic"
 sleep 1
-click 270 400  # Hello: the popup, over a captured background
+click 270 450  # Hello: the popup, over a captured background
 expect_log "Taking screenshot"
 sleep 1
 escape
 sleep 1
-click 270 530  # Cards, which the popup covered until Escape closed it
+click 270 580  # Cards, which the popup covered until Escape closed it
 expect_log "DemoListWindow (Trelvix.WindowManager.WindowIDAsset) hasn't a WindowLogic"
 sleep 1
 escape  # back along the history to the menu
 sleep 1
-click 270 400
+click 270 450
 expect_log "Taking screenshot" 2
 
 kill "$game"
