@@ -2,10 +2,12 @@
 
 #include "engine/content/describe.h"
 #include "game/foundation/events/event_family.h"
+#include "game/windows/back_key.h"
 #include "game/windows/gui_input.h"
 #include "game/windows/input_manager.h"
 #include "game/windows/memory_management.h"
 #include "game/windows/popup_window_view.h"
+#include "game/windows/template_repeater.h"
 #include "game/windows/window_animator.h"
 #include "game/windows/window_buttons.h"
 #include "game/windows/window_id_asset.h"
@@ -42,6 +44,8 @@ void RegisterWindowsTypes() {
   engine::Register<BackComponent>("Trelvix.WindowManager.BackComponent");
   engine::Register<ClosePopupComponent>("Trelvix.WindowManager.ClosePopupComponent");
   engine::Register<NavigateToComponent>("Trelvix.WindowManager.NavigateToComponent");
+  engine::Register<BackKey>("Trelvix.WindowManager.BackKey");
+  engine::Register<TemplateRepeater>("Trelvix.WindowManager.TemplateRepeater");
   // The data-bound scroll lists (scroll/) are templates: each concrete list, item view, filler and focus handler
   // is registered by the layer that instantiates it.
 }

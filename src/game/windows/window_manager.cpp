@@ -28,7 +28,10 @@ std::string Text(const Window* window) { return window ? window->IdText() : std:
 }  // namespace
 
 void WindowManager::Describe(engine::TypeBuilder<WindowManager>& type) {
-  type.Base<trelvix::Singleton<WindowManager>>().Field("canvasObject", &WindowManager::canvasObject);
+  // `Init` is bindable so that the start-up's end action can start the manager on its first window.
+  type.Base<trelvix::Singleton<WindowManager>>()
+      .Field("canvasObject", &WindowManager::canvasObject)
+      .Method("Init", &WindowManager::Init);
 }
 
 void WindowManager::IsAnimating(bool value) {

@@ -1,5 +1,6 @@
 // The game's own start-up scene, as shipped in content/: its items come up in waves (the user data first, then
-// the configuration and the language), and its end action takes the game flow to its first state.
+// the configuration and the language), and its end action starts the window manager on the splash and takes the
+// game flow to its first state.
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,15 @@
 #include "desktop/icu_unicode.h"
 #include "desktop/json_string_tables.h"
 #include "device/http.h"
+#include "engine/render/register_render_types.h"
 #include "engine/scene/engine.h"
-#include "engine/scene/register_engine_types.h"
 #include "game/foundation/flow/game_flow.h"
 #include "game/foundation/flow/game_state.h"
 #include "game/foundation/flow/init_wrapper_item_base.h"
 #include "game/foundation/flow/sequence.h"
 #include "game/foundation/language/iso_by_language_config.h"
-#include "game/foundation/register_foundation_types.h"
+#include "game/register_game_types.h"
+#include "game/windows/window_manager.h"
 #include "support/test_game.h"
 
 namespace {
@@ -62,15 +64,21 @@ int LineOf(const testing_support::TestGame& game, std::string_view part) {
 }
 
 TEST(StartUpContent, BringsTheItemsUpInWavesAndTheFlowToSplashWithoutARequestOrAnError) {
-  engine::RegisterEngineTypes();
-  nelva::RegisterFoundationTypes();
+  // The shipped content holds the interface's art and windows as well as the start-up.
+  engine::RegisterRenderTypes();
+  nelva::RegisterGameTypes();
+  // The services outlive the game: its localized texts let go of the string tables as the engine stops.
+  CountingHttp http;
+  std::unique_ptr<desktop::DataFolder> folder;
+  std::unique_ptr<desktop::JsonStringTables> strings;
+  desktop::IcuUnicode unicode;
   testing_support::TestGame game;
   std::filesystem::copy(NELVA_CONTENT_DIR, game.Folder() / "content",
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-  CountingHttp http;
-  desktop::DataFolder files(game.DataFolder().string());
-  desktop::JsonStringTables tables((game.Folder() / "content" / "strings").string(), "fr_FR.UTF-8");
-  desktop::IcuUnicode unicode;
+  folder = std::make_unique<desktop::DataFolder>(game.DataFolder().string());
+  strings = std::make_unique<desktop::JsonStringTables>((game.Folder() / "content" / "strings").string(), "fr_FR.UTF-8");
+  desktop::DataFolder& files = *folder;
+  desktop::JsonStringTables& tables = *strings;
 
   engine::Engine& engine = game.Start();
   engine.SetService<device::Files>(&files);
@@ -97,6 +105,14 @@ TEST(StartUpContent, BringsTheItemsUpInWavesAndTheFlowToSplashWithoutARequestOrA
     EXPECT_EQ(sequence->items()[i].Autocomplete(), i >= 5) << "step " << i + 1;
     EXPECT_EQ(sequence->items()[i].State(), nelva::SequenceItem::SequenceState::FINISHED) << "step " << i + 1;
   }
+
+  // The end action also started the window manager on the splash window, whose view is on screen.
+  auto manager = nelva::trelvix::window_manager::WindowManager::Instance();
+  ASSERT_TRUE(manager);
+  EXPECT_TRUE(manager->Initialized);
+  ASSERT_NE(manager->CurrentWindow, nullptr) << "the window manager shows no window";
+  EXPECT_EQ(manager->CurrentWindow->WindowId->Name(), "SplashWindow");
+  EXPECT_TRUE(manager->CurrentWindow->IsActive());
 
   EXPECT_EQ(http.requests, 0) << "no download address is authored";
   EXPECT_EQ(game.Errors(), 0);
@@ -126,8 +142,9 @@ TEST(StartUpContent, BringsTheItemsUpInWavesAndTheFlowToSplashWithoutARequestOrA
 }
 
 TEST(StartUpContent, EveryLanguageReadsBackFromTheCodeItSaves) {
-  engine::RegisterEngineTypes();
-  nelva::RegisterFoundationTypes();
+  // The shipped content holds the interface's art and windows as well as the start-up.
+  engine::RegisterRenderTypes();
+  nelva::RegisterGameTypes();
   testing_support::TestGame game;
   std::filesystem::copy(NELVA_CONTENT_DIR, game.Folder() / "content",
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
