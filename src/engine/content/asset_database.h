@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/content/asset.h"
+#include "engine/content/describe.h"
 #include "engine/content/read_context.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
@@ -17,8 +18,6 @@ namespace engine {
 
 class Template;
 class TypeInfo;
-template <class T>
-TypeInfo& TypeOf();
 
 class AssetDatabase {
  public:

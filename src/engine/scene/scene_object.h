@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/describe.h"
 #include "engine/core/maths.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
@@ -15,8 +16,6 @@
 namespace engine {
 
 class TypeInfo;
-template <class T>
-TypeInfo& TypeOf();
 
 /// The engine's handle of a loaded scene; 0 is none.
 struct Scene {

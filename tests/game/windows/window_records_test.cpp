@@ -148,7 +148,8 @@ TEST_F(WindowRecordsTest, AViewWithoutRectTransformIsReported) {
 TEST_F(WindowRecordsTest, StartFailsWithoutDatabaseOrCanvas) {
   Write({Nav("Home", 1, {})});
   game.Write("assets/windows.json", R"([
-    {"$type": "DebuggerSettings", "$name": "DebuggerSettings"}, {"$type": "WindowIDAsset", "$name": "Home"}])");
+    {"$type": "DebuggerSettings", "$name": "DebuggerSettings", "LogInMasterBuild": true},
+    {"$type": "WindowIDAsset", "$name": "Home"}])");
   Start("Home");
   EXPECT_TRUE(game.Logged("There are no settings to load.", LogLevel::Error));
   EXPECT_TRUE(

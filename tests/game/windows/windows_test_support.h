@@ -65,7 +65,7 @@ class WindowsTest : public ::testing::Test {
     std::string data;
     for (const std::string& record : records) data += (data.empty() ? "" : ",\n") + record;
     game.Write("assets/windows.json", R"([
-      {"$type": "DebuggerSettings", "$name": "DebuggerSettings", "Profile": "Profile"},
+      {"$type": "DebuggerSettings", "$name": "DebuggerSettings", "LogInMasterBuild": true, "Profile": "Profile"},
       {"$type": "DebuggerProfile", "$name": "Profile", "OverrideNonColorizedLogWithLevelColor": false},
       {"$type": "WindowIDAsset", "$names": [)" +
                                           std::string(kIds) + R"(]},
