@@ -4,8 +4,6 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 #include <fmt/core.h>
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/mat4x4.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -24,23 +22,22 @@ btVector3 Bt(Vector3 v) { return {v.x, v.y, v.z}; }
 btQuaternion Bt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
 Vector3 Glm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
-/// An object's world pose as colliders use it.
+/// Where a collider's centre is in the world, and how its object is turned and scaled. Composed level by
+/// level without matrices: this runs for every collider before every query.
 struct WorldPose {
-  glm::mat4 matrix{1};
+  Vector3 center{0};
   Quaternion rotation{1, 0, 0, 0};
   Vector3 scale{1};
 };
 
-WorldPose PoseOf(const SceneObject& object) {
+WorldPose PoseOf(const SceneObject& object, Vector3 localCenter) {
   WorldPose pose;
+  pose.center = localCenter;
   for (const SceneObject* at = &object; at; at = at->Parent()) {
-    const glm::mat4 local = glm::translate(glm::mat4(1), at->localPosition) * glm::mat4_cast(at->localRotation) *
-                            glm::scale(glm::mat4(1), at->localScale);
-    pose.matrix = local * pose.matrix;
+    pose.center = at->localPosition + at->localRotation * (at->localScale * pose.center);
     pose.rotation = at->localRotation * pose.rotation;
     pose.scale *= at->localScale;
   }
-  pose.rotation = glm::normalize(pose.rotation);
   return pose;
 }
 
@@ -55,20 +52,28 @@ struct Dimensions {
   friend bool operator==(const Dimensions&, const Dimensions&) = default;
 };
 
-Dimensions DimensionsOf(const Collider& collider, Vector3 scale, Vector3& center) {
+Vector3 CenterOf(const Collider& collider) {
+  switch (collider.Kind()) {
+    case ColliderKind::Box: return static_cast<const BoxCollider&>(collider).center;
+    case ColliderKind::Sphere: return static_cast<const SphereCollider&>(collider).center;
+    case ColliderKind::Capsule: return static_cast<const CapsuleCollider&>(collider).center;
+    case ColliderKind::Mesh: break;
+  }
+  return Vector3(0);
+}
+
+Dimensions DimensionsOf(const Collider& collider, Vector3 scale) {
   Dimensions made;
   made.kind = collider.Kind();
   switch (made.kind) {
     case ColliderKind::Box: {
       const auto& box = static_cast<const BoxCollider&>(collider);
       made.size = glm::abs(box.size * scale) / 2.0f;
-      center = box.center;
       break;
     }
     case ColliderKind::Sphere: {
       const auto& sphere = static_cast<const SphereCollider&>(collider);
       made.size.x = std::abs(sphere.radius) * std::max(MaxAbs(scale.x, scale.y), std::abs(scale.z));
-      center = sphere.center;
       break;
     }
     case ColliderKind::Capsule: {
@@ -78,13 +83,11 @@ Dimensions DimensionsOf(const Collider& collider, Vector3 scale, Vector3& center
       const float radius = std::abs(capsule.radius) * MaxAbs(scale[a], scale[b]);
       const float height = std::abs(capsule.height * scale[made.axis]);
       made.size = {radius, std::max(height / 2 - radius, 0.0f), 0};
-      center = capsule.center;
       break;
     }
     case ColliderKind::Mesh:
       made.size = scale;
       made.version = static_cast<const MeshCollider&>(collider).TrianglesVersion();
-      center = Vector3(0);
       break;
   }
   return made;
@@ -106,15 +109,17 @@ void Guarded(const Object& where, F&& call) {
 struct Physics::Body {
   Collider* collider = nullptr;
   std::uint32_t index = 0;
-  btCollisionObject object;
-  std::unique_ptr<btCollisionShape> shape;
-  // A mesh's triangles and tree, built once per version; the scaled shape above wraps them.
+  // A mesh's triangles and tree, built once per version; its shape wraps them with the scale.
   std::unique_ptr<btTriangleMesh> triangles;
   std::unique_ptr<btBvhTriangleMeshShape> tree;
+  std::unique_ptr<btCollisionShape> shape;
+  btCollisionObject object;
   Dimensions dimensions;
   bool built = false;
   bool inWorld = false;
   Vector3 offset{0};  ///< the collider's centre, scaled, in the object's rotated frame
+  Vector3 center{0};  ///< the pose last read, to see whether it moved
+  Quaternion rotation{1, 0, 0, 0};
   std::uint32_t layerBit = 1;
   bool trigger = false;
 
@@ -124,19 +129,99 @@ struct Physics::Body {
     const btVector3 p = object.getWorldTransform().invXform(world);
     const Vector3 size = dimensions.size;
     switch (dimensions.kind) {
-      case ColliderKind::Box:
-        return std::abs(p.x()) <= size.x && std::abs(p.y()) <= size.y && std::abs(p.z()) <= size.z;
-      case ColliderKind::Sphere:
-        return p.length2() <= size.x * size.x;
+      case ColliderKind::Box: return std::abs(p.x()) <= size.x && std::abs(p.y()) <= size.y && std::abs(p.z()) <= size.z;
+      case ColliderKind::Sphere: return p.length2() <= size.x * size.x;
       case ColliderKind::Capsule: {
         btVector3 q = p;
         q[dimensions.axis] -= std::clamp(q[dimensions.axis], -size.y, size.y);
         return q.length2() <= size.x * size.x;
       }
-      case ColliderKind::Mesh:
-        return false;
+      case ColliderKind::Mesh: return false;
     }
     return false;
+  }
+
+  /// Where a ray from outside enters the convex shape within `length`: the distance along the unit
+  /// `direction`, and the surface's world normal there.
+  bool Entry(const btVector3& from, const btVector3& direction, btScalar length, btScalar& distance, btVector3& normal) const {
+    const btTransform& pose = object.getWorldTransform();
+    const btVector3 p = pose.invXform(from);
+    const btVector3 d = pose.getBasis().transpose() * direction;
+    const Vector3 size = dimensions.size;
+    btVector3 local;
+    switch (dimensions.kind) {
+      case ColliderKind::Box: {
+        btScalar near = 0, far = length;
+        int axis = -1;
+        for (int i = 0; i < 3; ++i) {
+          if (std::abs(d[i]) < 1e-12f) {
+            if (std::abs(p[i]) > size[i]) return false;
+            continue;
+          }
+          btScalar t1 = (-size[i] - p[i]) / d[i], t2 = (size[i] - p[i]) / d[i];
+          if (t1 > t2) std::swap(t1, t2);
+          if (t1 >= near) near = t1, axis = i;
+          far = std::min(far, t2);
+          if (near > far) return false;
+        }
+        if (axis < 0) return false;
+        distance = near;
+        local = btVector3(0, 0, 0);
+        local[axis] = d[axis] > 0 ? -1 : 1;
+        break;
+      }
+      case ColliderKind::Sphere:
+        if (!SphereEntry(p, d, size.x, distance)) return false;
+        local = (p + d * distance) / size.x;
+        break;
+      case ColliderKind::Capsule: {
+        const int axis = dimensions.axis;
+        const btScalar radius = size.x, half = size.y;
+        bool found = false;
+        // The side: a cylinder about the axis, where the hit lies between the caps' centres.
+        btVector3 p2 = p, d2 = d;
+        p2[axis] = 0;
+        d2[axis] = 0;
+        const btScalar a = d2.length2();
+        if (a > 1e-12f) {
+          const btScalar b = p2.dot(d2) / a, c = (p2.length2() - radius * radius) / a, root = b * b - c;
+          if (root >= 0) {
+            const btScalar t = -b - std::sqrt(root);
+            const btScalar along = p[axis] + d[axis] * t;
+            if (t >= 0 && t <= length && std::abs(along) <= half) {
+              distance = t;
+              local = p2 + d2 * t;
+              found = true;
+            }
+          }
+        }
+        // The caps: spheres at the ends of the segment.
+        for (const btScalar end : {-half, half}) {
+          btVector3 centre(0, 0, 0);
+          centre[axis] = end;
+          btScalar t;
+          if (SphereEntry(p - centre, d, radius, t) && t <= length && (!found || t < distance)) {
+            distance = t;
+            local = p - centre + d * t;
+            found = true;
+          }
+        }
+        if (!found) return false;
+        local /= radius;
+        break;
+      }
+      case ColliderKind::Mesh: return false;
+    }
+    if (distance < 0 || distance > length) return false;
+    normal = (pose.getBasis() * local).normalized();
+    return true;
+  }
+
+  static bool SphereEntry(const btVector3& p, const btVector3& d, btScalar radius, btScalar& distance) {
+    const btScalar b = p.dot(d), c = p.length2() - radius * radius, root = b * b - c;
+    if (root < 0) return false;
+    distance = -b - std::sqrt(root);
+    return distance >= 0;
   }
 
   bool Accepts(std::uint32_t layerMask, TriggerHits triggers) const {
@@ -155,56 +240,68 @@ struct Physics::World {
   btCollisionWorld world{&dispatcher, &broadphase, &configuration};
   std::vector<const Body*> found;  ///< reused by the trigger pass
 
+  // Bullet finds the candidates and casts against triangles; convex shapes are met exactly here, since Bullet's
+  // convex casts stop millimetres short on curved shapes, and the inside test steps only a centimetre past a hit.
   struct RayQuery : btCollisionWorld::RayResultCallback {
-    RayQuery(const btVector3& from, std::uint32_t layerMask, TriggerHits triggers)
-        : from(from), layerMask(layerMask), triggers(triggers) {
-      m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    RayQuery(const btVector3& from, const btVector3& direction, btScalar length, std::uint32_t layerMask, TriggerHits triggers)
+        : from(from), direction(direction), length(length), layerMask(layerMask), triggers(triggers) {
+      m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       const Body* body = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-      return body->Accepts(layerMask, triggers) && !body->Contains(from);
+      if (!body->Accepts(layerMask, triggers)) return false;
+      if (body->dimensions.kind == ColliderKind::Mesh) return true;
+      btScalar distance;
+      btVector3 normal;
+      if (!body->Contains(from) && body->Entry(from, direction, length, distance, normal)) {
+        // Bullet asks through a const member; the query itself is not const.
+        const_cast<RayQuery*>(this)->Found(body, distance / length, normal);
+      }
+      return false;
     }
-    static btVector3 WorldNormal(const btCollisionWorld::LocalRayResult& result, bool inWorldSpace) {
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorldSpace) override {
       const btVector3 normal = inWorldSpace ? result.m_hitNormalLocal
                                             : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-      return normal.length2() > 0 ? normal.normalized() : normal;
+      Found(BodyOf(result.m_collisionObject), result.m_hitFraction, normal.length2() > 0 ? normal.normalized() : normal);
+      // The fraction bounds the rest of this collider's triangles.
+      return result.m_hitFraction;
     }
-    btVector3 from;
+    virtual void Found(const Body* body, btScalar fraction, const btVector3& normal) = 0;
+
+    btVector3 from, direction;
+    btScalar length;
     std::uint32_t layerMask;
     TriggerHits triggers;
   };
 
   struct NearestRay : RayQuery {
     using RayQuery::RayQuery;
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorldSpace) override {
-      m_closestHitFraction = result.m_hitFraction;
-      m_collisionObject = result.m_collisionObject;
-      normal = WorldNormal(result, inWorldSpace);
-      return result.m_hitFraction;
+    void Found(const Body* body, btScalar fraction, const btVector3& hitNormal) override {
+      if (fraction > m_closestHitFraction) return;
+      m_closestHitFraction = fraction;
+      m_collisionObject = &body->object;
+      normal = hitNormal;
     }
     btVector3 normal{0, 0, 0};
   };
 
   struct EveryRay : RayQuery {
     using RayQuery::RayQuery;
-    struct Found {
+    struct Hit {
       const Body* body;
       btScalar fraction;
       btVector3 normal;
     };
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorldSpace) override {
-      const Body* body = BodyOf(result.m_collisionObject);
-      m_collisionObject = result.m_collisionObject;
-      auto same = std::find_if(hits.begin(), hits.end(), [&](const Found& hit) { return hit.body == body; });
+    void Found(const Body* body, btScalar fraction, const btVector3& normal) override {
+      m_collisionObject = &body->object;
+      auto same = std::find_if(hits.begin(), hits.end(), [&](const Hit& hit) { return hit.body == body; });
       if (same == hits.end()) {
-        hits.push_back({body, result.m_hitFraction, WorldNormal(result, inWorldSpace)});
-      } else if (result.m_hitFraction < same->fraction) {
-        *same = {body, result.m_hitFraction, WorldNormal(result, inWorldSpace)};
+        hits.push_back({body, fraction, normal});
+      } else if (fraction < same->fraction) {
+        *same = {body, fraction, normal};
       }
-      // The fraction bounds the rest of this collider's triangles; the ray itself goes on to the others.
-      return result.m_hitFraction;
     }
-    std::vector<Found> hits;
+    std::vector<Hit> hits;
   };
 
   /// Hands `onTouch` the bodies that touch `self`; contacts with a positive distance are near misses.
@@ -281,15 +378,15 @@ bool Physics::SyncBody(Body& body) {
   body.layerBit = owner.layer >= 0 && owner.layer < 32 ? 1u << owner.layer : 0u;
   body.trigger = collider.isTrigger;
 
-  const WorldPose pose = PoseOf(owner);
-  Vector3 center{0};
-  const Dimensions dimensions = DimensionsOf(collider, pose.scale, center);
+  const Vector3 center = CenterOf(collider);
+  const WorldPose pose = PoseOf(owner, center);
+  const Dimensions dimensions = DimensionsOf(collider, pose.scale);
   body.offset = center * pose.scale;
-  const btTransform transform(Bt(pose.rotation), Bt(Vector3(pose.matrix * glm::vec4(center, 1))));
-
   if (body.built && dimensions == body.dimensions) {
-    if (transform == body.object.getWorldTransform()) return false;
-    body.object.setWorldTransform(transform);
+    if (pose.center == body.center && pose.rotation == body.rotation) return false;
+    body.center = pose.center;
+    body.rotation = pose.rotation;
+    body.object.setWorldTransform(btTransform(Bt(glm::normalize(pose.rotation)), Bt(pose.center)));
     if (body.inWorld) world_->world.updateSingleAabb(&body.object);
     return true;
   }
@@ -301,11 +398,11 @@ bool Physics::SyncBody(Body& body) {
   std::unique_ptr<btCollisionShape> shape;
   switch (dimensions.kind) {
     case ColliderKind::Box:
+      // No margin: Bullet would round the corners by it, and a corner's penetration would come out short.
       shape = std::make_unique<btBoxShape>(Bt(size));
+      shape->setMargin(0.001f);
       break;
-    case ColliderKind::Sphere:
-      shape = std::make_unique<btSphereShape>(size.x);
-      break;
+    case ColliderKind::Sphere: shape = std::make_unique<btSphereShape>(size.x); break;
     case ColliderKind::Capsule:
       if (size.y <= 0) {
         shape = std::make_unique<btSphereShape>(size.x);
@@ -345,7 +442,9 @@ bool Physics::SyncBody(Body& body) {
   body.shape = std::move(shape);
   body.dimensions = dimensions;
   body.built = true;
-  body.object.setWorldTransform(transform);
+  body.center = pose.center;
+  body.rotation = pose.rotation;
+  body.object.setWorldTransform(btTransform(Bt(glm::normalize(pose.rotation)), Bt(pose.center)));
   if (body.shape) {
     world_->world.addCollisionObject(&body.object);
     body.inWorld = true;
@@ -366,7 +465,7 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, std:
   const float reach = (Bt(origin) - (low + high) / 2).length() + (high - low).length() / 2 + 1;
   const float distance = std::min(maxDistance, reach);
   const btVector3 from = Bt(origin), to = Bt(origin + direction * distance);
-  World::NearestRay query(from, layerMask, triggers);
+  World::NearestRay query(from, Bt(direction), distance, layerMask, triggers);
   world_->world.rayTest(from, to, query);
   if (!query.hasHit()) return false;
   const Body* body = World::BodyOf(query.m_collisionObject);
@@ -390,7 +489,7 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
   const float reach = (Bt(origin) - (low + high) / 2).length() + (high - low).length() / 2 + 1;
   const float distance = std::min(maxDistance, reach);
   const btVector3 from = Bt(origin), to = Bt(origin + direction * distance);
-  World::EveryRay query(from, layerMask, triggers);
+  World::EveryRay query(from, Bt(direction), distance, layerMask, triggers);
   world_->world.rayTest(from, to, query);
   for (const auto& found : query.hits) {
     RaycastHit& hit = hits.emplace_back();
@@ -417,6 +516,7 @@ int Physics::OverlapSphere(Vector3 center, float radius, std::span<Ref<Collider>
 int Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation, std::span<Ref<Collider>> results,
                         std::uint32_t layerMask, TriggerHits triggers) {
   btBoxShape box(Bt(glm::abs(halfExtents)));
+  box.setMargin(0.001f);
   return Overlap(&box, center, rotation, results, layerMask, triggers);
 }
 
@@ -438,8 +538,8 @@ int Physics::Overlap(const void* shape, Vector3 center, Quaternion rotation, std
   return count;
 }
 
-bool Physics::ComputePenetration(const Collider& a, Vector3 positionA, Quaternion rotationA, const Collider& b,
-                                 Vector3 positionB, Quaternion rotationB, Vector3& direction, float& distance) {
+bool Physics::ComputePenetration(const Collider& a, Vector3 positionA, Quaternion rotationA, const Collider& b, Vector3 positionB,
+                                 Quaternion rotationB, Vector3& direction, float& distance) {
   direction = Vector3(0);
   distance = 0;
   if (a.physics_ != this || b.physics_ != this || &a == &b) return false;
@@ -480,8 +580,7 @@ bool Physics::ComputePenetration(const Collider& a, Vector3 positionA, Quaternio
 }
 
 void Physics::RunTriggers() {
-  const bool anyTrigger =
-      std::any_of(bodies_.begin(), bodies_.end(), [](const auto& body) { return body->collider->isTrigger; });
+  const bool anyTrigger = std::any_of(bodies_.begin(), bodies_.end(), [](const auto& body) { return body->collider->isTrigger; });
   if (!anyTrigger) return;
   Sync();
   staying_.clear();

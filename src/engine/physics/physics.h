@@ -32,8 +32,8 @@ inline constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
 enum class TriggerHits { Include, Ignore };
 
 struct RaycastHit {
-  Vector3 point{0};   ///< where the ray meets the surface, world space
-  Vector3 normal{0};  ///< the surface's unit normal there, facing the ray
+  Vector3 point{0};    ///< where the ray meets the surface, world space
+  Vector3 normal{0};   ///< the surface's unit normal there, facing the ray
   float distance = 0;  ///< from the ray's origin to `point`
   Ref<Collider> collider;
   Ref<SceneObject> object;  ///< the collider's object
@@ -70,8 +70,8 @@ class Physics {
   /// Whether `a`, with its object placed at (positionA, rotationA), intersects `b` placed at (positionB,
   /// rotationB); each keeps its own centre and its object's scale. When they do, moving `a` by `direction`
   /// (unit length) times `distance` separates them. Both must be enabled on active objects; false otherwise.
-  bool ComputePenetration(const Collider& a, Vector3 positionA, Quaternion rotationA, const Collider& b,
-                          Vector3 positionB, Quaternion rotationB, Vector3& direction, float& distance);
+  bool ComputePenetration(const Collider& a, Vector3 positionA, Quaternion rotationA, const Collider& b, Vector3 positionB,
+                          Quaternion rotationB, Vector3& direction, float& distance);
 
  private:
   friend class Collider;
@@ -84,8 +84,8 @@ class Physics {
   void Sync();
   bool SyncBody(Body& body);
   void RunTriggers();
-  int Overlap(const void* shape, Vector3 center, Quaternion rotation, std::span<Ref<Collider>> results,
-              std::uint32_t layerMask, TriggerHits triggers);
+  int Overlap(const void* shape, Vector3 center, Quaternion rotation, std::span<Ref<Collider>> results, std::uint32_t layerMask,
+              TriggerHits triggers);
 
   std::unique_ptr<World> world_;
   std::vector<std::unique_ptr<Body>> bodies_;
