@@ -60,7 +60,7 @@ class Physics {
                 TriggerHits triggers = TriggerHits::Include);
 
   /// Writes the colliders that touch the sphere into `results` and returns how many it wrote; colliders beyond
-  /// the buffer's size are left out. Allocates nothing.
+  /// the buffer's size are left out. Nothing is allocated for the results.
   int OverlapSphere(Vector3 center, float radius, std::span<Ref<Collider>> results, std::uint32_t layerMask = kAllLayers,
                     TriggerHits triggers = TriggerHits::Include);
   /// The same with a box of the given half extents, turned by `rotation`.

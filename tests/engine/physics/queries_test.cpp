@@ -6,6 +6,7 @@
 #include <iostream>
 #include <limits>
 #include <random>
+#include <stdexcept>
 
 #include "physics_fixture.h"
 
@@ -30,6 +31,9 @@ TEST_F(PhysicsTest, RaysHitEachShapeAtItsSurfaceWithinTheirLengthAndLayers) {
      "components": [{"$type": "Engine.Physics.SphereCollider", "radius": 0.5}]},
     {"name": "Parent", "position": [30, 0, 5], "scale": 2, "children": [
       {"name": "Child", "position": [0, 0, 1], "components": [{"$type": "Engine.Physics.BoxCollider"}]}]},
+    {"name": "BigQuad", "position": [40, 0, 5], "scale": [2, 2, 1],
+     "components": [{"$type": "Engine.Physics.MeshCollider", "points": [[-1, -1, 0], [-1, 1, 0], [1, 1, 0], [1, -1, 0]],
+                     "indices": [0, 1, 2, 0, 2, 3]}]},
     {"name": "Turned", "position": [35, 0, 5], "rotation": [0, 0, 90],
      "components": [{"$type": "Engine.Physics.CapsuleCollider", "radius": 0.5, "height": 4, "direction": 1}]}
   ]})");
@@ -72,6 +76,7 @@ TEST_F(PhysicsTest, RaysHitEachShapeAtItsSurfaceWithinTheirLengthAndLayers) {
       {"under a scaled parent", {30, 0, 0}, {0, 0, 1}, 10, kAllLayers, "Child", 6, {0, 0, -1}},
       {"turned capsule lies along x", {32, 0, 5}, {1, 0, 0}, 10, kAllLayers, "Turned", 1, {-1, 0, 0}},
       {"turned capsule is thin in y", {35, 5, 5}, {0, -1, 0}, 10, kAllLayers, "Turned", 4.5f, {0, 1, 0}},
+      {"scaled mesh", {41.5f, 1.5f, 0}, {0, 0, 1}, 10, kAllLayers, "BigQuad", 5, {0, 0, -1}},
       {"zero direction", {0, 0, 0}, {0, 0, 0}, 10, kAllLayers, nullptr, 0, {}},
   };
   for (const Case& test : cases) {
@@ -221,6 +226,27 @@ TEST_F(PhysicsTest, DisabledContentCollidersAndObjectsAreNotFound) {
   game.FindObject("Off")->SetActive(true);
   ASSERT_TRUE(World().Raycast({0, 0, 0}, {0, 0, 1}, 20, kAllLayers, hit));
   EXPECT_EQ(hit.object->Name(), "Off");
+}
+
+TEST_F(PhysicsTest, MeshTrianglesAreCheckedAndCanBeReplacedAtRunTime) {
+  game.Write("scenes/bad.json", R"({"objects": [
+    {"name": "Bad", "components": [{"$type": "Engine.Physics.MeshCollider", "points": [[0, 0, 0]], "indices": [0, 0, 1]}]}
+  ]})");
+  game.Start();
+  game.Load("bad");
+  EXPECT_TRUE(game.Logged("index 1 names none of its 1 points", LogLevel::Exception));
+
+  MeshCollider* quad = MeshCube("Cube", {0, 0, 5}, 2);
+  EXPECT_THROW(quad->SetTriangles({{0, 0, 0}}, {0, 0}), std::out_of_range);
+  RaycastHit hit;
+  ASSERT_TRUE(World().Raycast({0, 0, 0}, {0, 0, 1}, 10, kAllLayers, hit)) << "the old triangles stay";
+  EXPECT_NEAR(hit.distance, 4, 2e-4);
+  // One triangle facing +z, seen only from behind the cube's place.
+  quad->SetTriangles({{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}}, {0, 1, 2});
+  EXPECT_FALSE(World().Raycast({0, 0, 0}, {0, 0, 1}, 10, kAllLayers, hit));
+  ASSERT_TRUE(World().Raycast({0, 0, 10}, {0, 0, -1}, 10, kAllLayers, hit));
+  EXPECT_NEAR(hit.distance, 5, 2e-4);
+  ExpectNear(hit.normal, {0, 0, 1});
 }
 
 TEST_F(PhysicsTest, RaycastAllGivesTheNearestHitOfEachColliderNearestFirst) {
