@@ -398,7 +398,8 @@ bool Physics::SyncBody(Body& body) {
   std::unique_ptr<btCollisionShape> shape;
   switch (dimensions.kind) {
     case ColliderKind::Box:
-      // No margin: Bullet would round the corners by it, and a corner's penetration would come out short.
+      // Bullet rounds a box's corners by its margin: the default 4 cm would make a corner's penetration come out
+      // centimetres short, and with no margin at all its penetration depths are wrong.
       shape = std::make_unique<btBoxShape>(Bt(size));
       shape->setMargin(0.001f);
       break;

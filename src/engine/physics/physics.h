@@ -13,7 +13,6 @@
 // touch or intersect.
 
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <span>
 #include <vector>

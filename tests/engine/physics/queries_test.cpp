@@ -304,6 +304,7 @@ TEST_F(PhysicsTest, PenetrationGivesTheWayOutForTheFirstColliderAndNoneForNearMi
   BoxCollider* boxA = Box("BoxA", {0, 50, 0}, Vector3(2));
   BoxCollider* boxB = Box("BoxB", {0, -50, 0}, Vector3(2));
   SphereCollider* small = Sphere("Small", {30, 0, 0}, 0.5f);
+  MeshCollider* room = MeshCube("Room", {0, 0, -40}, 2);
   BoxCollider* scaled = Box("Scaled", {0, 0, 40});
   scaled->Owner().localScale = {2, 2, 2};
   const Quaternion none(1, 0, 0, 0);
@@ -337,6 +338,7 @@ TEST_F(PhysicsTest, PenetrationGivesTheWayOutForTheFirstColliderAndNoneForNearMi
        1 + std::sqrt(2.0f) - 2.3f,
        1e-3f},  // box corners are rounded by a millimetre
       {"sphere grazing a box", small, {0, 0, 0}, none, boxB, {1.496f, 0, 0}, true, {-1, 0, 0}, 0.004f},
+      {"sphere into a mesh's face", small, {0, 0, 0}, none, room, {0, 0, 1.45f}, true, {0, 0, -1}, 0.05f},
       {"scaled box", scaled, {0, 0, 0}, none, b, {0, 0, 1.5f}, true, {0, 0, -1}, 0.5f},
   };
   for (const Case& test : cases) {
