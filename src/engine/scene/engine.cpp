@@ -73,6 +73,7 @@ Engine::~Engine() {
 
 void Engine::Post(std::function<void()> work) { posted_.push_back(std::move(work)); }
 void Engine::AddPoller(std::function<void()> poll) { pollers_.push_back(std::move(poll)); }
+void Engine::AddPhysicsStepWork(std::function<void()> work) { stepWork_.push_back(std::move(work)); }
 void Engine::AddLateFrameWork(std::function<void()> work) { lateWork_.push_back(std::move(work)); }
 
 void Engine::Frame(double realSeconds) {
@@ -120,6 +121,11 @@ void Engine::RunPhysicsSteps() {
     for (std::size_t i = 0; i < count; ++i) {
       Component* component = updating_[i].Get();
       if (component && Lifecycle::ReadyForFrames(*component)) Lifecycle::RunPhysicsStep(*component);
+    }
+    // By index: step work may register more step work (a collision world made by a collider enabled here).
+    for (std::size_t i = 0; i < stepWork_.size(); ++i) {
+      const std::function<void()> work = stepWork_[i];  // a copy: the list may grow while it runs
+      RunLogged(work, "physics-step work");
     }
   }
 }

@@ -5,7 +5,8 @@
 //
 // A frame:
 //   1. posted answers of asynchronous work and device polls, scene loads
-//   2. physics steps of 0.02 s (OnPhysicsStep); game time is the physics clock in here
+//   2. physics steps of 0.02 s (OnPhysicsStep, then step work such as trigger-stay calls); game time is the
+//      physics clock in here
 //   3. OnFirstFrame, OnFrame, routines
 //   4. late-frame work registered by other layers (animators, navigation)
 //   5. OnLateFrame, then drawing
@@ -54,6 +55,8 @@ class Engine {
   void Post(std::function<void()> work);
   /// Calls `poll` at step 1 of every frame (device services answering asynchronous work).
   void AddPoller(std::function<void()> poll);
+  /// Calls `work` in every physics step, after the components' OnPhysicsStep.
+  void AddPhysicsStepWork(std::function<void()> work);
   /// Calls `work` at step 4 of every frame.
   void AddLateFrameWork(std::function<void()> work);
   /// Calls `draw` at step 5 of every frame, after OnLateFrame.
@@ -124,7 +127,7 @@ class Engine {
   std::vector<Ref<Component>> updating_;  ///< components with per-frame hooks, in enable order
   std::vector<Ref<Component>> firstFrame_;
   std::vector<ObjectId> destroyQueue_;
-  std::vector<std::function<void()>> posted_, pollers_, lateWork_;
+  std::vector<std::function<void()>> posted_, pollers_, stepWork_, lateWork_;
   std::function<void()> drawer_;
   std::unordered_map<std::type_index, void*> services_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> state_;

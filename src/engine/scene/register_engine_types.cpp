@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/content/describe.h"
+#include "engine/physics/register_physics_types.h"
 #include "engine/ui/aspect_ratio_fitter.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -60,6 +61,7 @@ void RegisterEngineTypes() {
   Register<ui::ScrollRect>("Engine.UI.ScrollRect");
   Register<ui::PagingScroll>("Engine.UI.PagingScroll");
   Register<ui::EndlessScroll>("Engine.UI.EndlessScroll");
+  RegisterPhysicsTypes();
 }
 
 }  // namespace engine
