@@ -155,7 +155,7 @@ out vec4 fragColor;
 void main() {
   float y = normalize(v_direction).y;
   vec3 color = y >= 0.0 ? mix(_SkyHorizon.rgb, _SkyTop.rgb, pow(y, 0.6))
-                        : mix(_SkyHorizon.rgb, _SkyBottom.rgb, pow(-y, 0.4));
+                        : mix(_SkyHorizon.rgb, _SkyBottom.rgb, pow(-y, 0.5));
   fragColor = vec4(color, 1.0);
 }
 )";
