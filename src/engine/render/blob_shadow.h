@@ -17,7 +17,7 @@ class BlobShadow : public Component {
   static void Describe(TypeBuilder<BlobShadow>& type);
 
   Vector2 size{1, 1};  ///< across (x) and along (z) the object, in metres, scaled with the object
-  float opacity = 0.3f;
+  float opacity = 0.35f;
   float groundHeight = 0;  ///< world y of the ground
   float fadeHeight = 2;    ///< metres above the ground at which it has faded away
 

@@ -277,7 +277,7 @@ class GlesDevice final : public RenderDevice {
 
     Image white(1, 1);
     white.SetPixel(0, 0, 0xFFFFFFFF);
-    white_ = CreateTexture(white, false);
+    white_ = CreateTexture(white, false, TextureWrap::Clamp);
   }
 
   ~GlesDevice() override {
@@ -291,7 +291,7 @@ class GlesDevice final : public RenderDevice {
     glDeleteVertexArrays(1, &emptyArray_);
   }
 
-  std::shared_ptr<GpuTexture> CreateTexture(const Image& image, bool smooth) override {
+  std::shared_ptr<GpuTexture> CreateTexture(const Image& image, bool smooth, TextureWrap wrap) override {
     auto texture = std::make_shared<GlesTexture>(alive_, std::max(image.width, 1), std::max(image.height, 1));
     glBindTexture(GL_TEXTURE_2D, texture->id);
     if (image.Empty()) {
@@ -307,7 +307,7 @@ class GlesDevice final : public RenderDevice {
       glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
     }
-    SetSampling(smooth);
+    SetSampling(smooth, wrap);
     return texture;
   }
 
@@ -487,12 +487,13 @@ class GlesDevice final : public RenderDevice {
   }
 
  private:
-  static void SetSampling(bool smooth) {
+  static void SetSampling(bool smooth, TextureWrap wrap = TextureWrap::Clamp) {
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    const GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : wrap == TextureWrap::Mirror ? GL_MIRRORED_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
   }
 
   void SetBlend(BlendMode blend) {

@@ -360,7 +360,16 @@ bool Model::Load() {
         const int image = gltf.textures[static_cast<std::size_t>(texture)].source;
         if (image < 0 || static_cast<std::size_t>(image) >= textures_.size())
           Refuse("texture {} names image {}, which does not exist", texture, image);
-        material->SetTexture("_MainTex", textures_[static_cast<std::size_t>(image)].Get());
+        Texture* picture = textures_[static_cast<std::size_t>(image)].Get();
+        // One wrap mode serves both axes here: the horizontal one, which tiles more often.
+        const int sampler = gltf.textures[static_cast<std::size_t>(texture)].sampler;
+        const int wrap = sampler >= 0 && static_cast<std::size_t>(sampler) < gltf.samplers.size()
+                             ? gltf.samplers[static_cast<std::size_t>(sampler)].wrapS
+                             : TINYGLTF_TEXTURE_WRAP_REPEAT;
+        picture->wrap = wrap == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE     ? TextureWrap::Clamp
+                        : wrap == TINYGLTF_TEXTURE_WRAP_MIRRORED_REPEAT ? TextureWrap::Mirror
+                                                                        : TextureWrap::Repeat;
+        material->SetTexture("_MainTex", picture);
       }
       if (source.alphaMode == "MASK") {
         material->SetFloat("_Mode", 1);
@@ -415,7 +424,8 @@ bool Model::Load() {
         if (++steps > nodes_.size()) Refuse("node \"{}\" is its own ancestor", nodes_[i].name);
       }
     }
-    const int scene = gltf.defaultScene >= 0 ? gltf.defaultScene : (gltf.scenes.empty() ? -1 : 0);
+    // A file without scenes shows every node that has no parent, whatever scene it names.
+    const int scene = gltf.scenes.empty() ? -1 : std::max(gltf.defaultScene, 0);
     if (scene >= static_cast<int>(gltf.scenes.size())) Refuse("the default scene {} does not exist", scene);
     if (scene >= 0) {
       for (int root : gltf.scenes[static_cast<std::size_t>(scene)].nodes) {

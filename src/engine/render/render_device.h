@@ -48,6 +48,9 @@ class GpuTarget {
   bool depth_ = false;
 };
 
+/// What a texture shows outside coordinates 0 to 1.
+enum class TextureWrap { Clamp = 0, Repeat = 1, Mirror = 2 };
+
 enum class BlendMode {
   Opaque,    ///< replaces what is there
   Alpha,     ///< straight alpha over what is there
@@ -113,7 +116,7 @@ class RenderDevice {
   virtual ~RenderDevice() = default;
 
   /// `image` rows from the top, as decoded. `smooth` picks linear filtering, otherwise nearest.
-  virtual std::shared_ptr<GpuTexture> CreateTexture(const Image& image, bool smooth) = 0;
+  virtual std::shared_ptr<GpuTexture> CreateTexture(const Image& image, bool smooth, TextureWrap wrap = TextureWrap::Clamp) = 0;
   virtual std::shared_ptr<GpuTarget> CreateTarget(int width, int height, bool depth) = 0;
 
   /// Draws into `target` (null: the window's own framebuffer of `width` x `height` pixels), over the given
