@@ -489,7 +489,9 @@ class GlesDevice final : public RenderDevice {
  private:
   static void SetSampling(bool smooth, TextureWrap wrap = TextureWrap::Clamp) {
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
-    const GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : wrap == TextureWrap::Mirror ? GL_MIRRORED_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint mode = wrap == TextureWrap::Repeat   ? GL_REPEAT
+                       : wrap == TextureWrap::Mirror ? GL_MIRRORED_REPEAT
+                                                     : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
@@ -512,10 +514,9 @@ class GlesDevice final : public RenderDevice {
   }
 
   void ApplyState(const MeshDrawState& state, bool mirrored) {
-    static constexpr GLenum kCompare[] = {GL_ALWAYS, GL_NEVER,   GL_LESS,     GL_EQUAL, GL_LEQUAL,
+    static constexpr GLenum kCompare[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
                                           GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
-    static constexpr GLenum kOp[] = {GL_KEEP,   GL_ZERO,      GL_REPLACE,   GL_INCR,
-                                     GL_DECR,   GL_INVERT,    GL_INCR_WRAP, GL_DECR_WRAP};
+    static constexpr GLenum kOp[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
     SetBlend(state.blend);
     if (state.depthTest) {
       glEnable(GL_DEPTH_TEST);

@@ -60,8 +60,8 @@ Vector3 PositionOf(const MeshVertex& vertex) { return {vertex.px, vertex.py, ver
 
 MeshVertex MakeVertex(Vector3 position, Vector3 normal, Vector2 uv, Color color) {
   const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(maths::Clamp01(channel) * 255)); };
-  return {position.x, position.y, position.z, normal.x, normal.y, normal.z, uv.x, uv.y,
-          byte(color.x),  byte(color.y),  byte(color.z),  byte(color.w)};
+  return {position.x, position.y, position.z,    normal.x,      normal.y,      normal.z,
+          uv.x,       uv.y,       byte(color.x), byte(color.y), byte(color.z), byte(color.w)};
 }
 
 /// Makes every triangle face the way its vertices' normals point, whatever order the shape was built in.
@@ -82,8 +82,8 @@ void Mesh::SmoothNormals(std::span<MeshVertex> vertices, std::span<const std::ui
     const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
     if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
     // Clockwise fronts: this cross product points out of the front, with the triangle's doubled area as length.
-    const Vector3 face = glm::cross(PositionOf(vertices[b]) - PositionOf(vertices[a]),
-                                    PositionOf(vertices[c]) - PositionOf(vertices[a]));
+    const Vector3 face =
+        glm::cross(PositionOf(vertices[b]) - PositionOf(vertices[a]), PositionOf(vertices[c]) - PositionOf(vertices[a]));
     sums[a] += face;
     sums[b] += face;
     sums[c] += face;
@@ -134,7 +134,8 @@ void Mesh::MakeSphere(float diameter, int around, Color color) {
     for (int step = 0; step <= around; ++step) {
       const float azimuth = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / static_cast<float>(around);
       const Vector3 normal{std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth)};
-      const Vector2 uv{static_cast<float>(step) / static_cast<float>(around), 1 - static_cast<float>(ring) / static_cast<float>(rings)};
+      const Vector2 uv{static_cast<float>(step) / static_cast<float>(around),
+                       1 - static_cast<float>(ring) / static_cast<float>(rings)};
       vertices.push_back(MakeVertex(normal * radius, normal, uv, color));
     }
   }

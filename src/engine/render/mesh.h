@@ -41,9 +41,7 @@ struct Bounds {
 };
 
 enum class MeshShape { None = 0, Box = 1, Sphere = 2, Quad = 3 };
-constexpr std::array<EnumName, 4> EnumNames(MeshShape) {
-  return {{{"None", 0}, {"Box", 1}, {"Sphere", 2}, {"Quad", 3}}};
-}
+constexpr std::array<EnumName, 4> EnumNames(MeshShape) { return {{{"None", 0}, {"Box", 1}, {"Sphere", 2}, {"Quad", 3}}}; }
 
 class Mesh : public Asset {
  public:

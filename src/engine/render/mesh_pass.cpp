@@ -153,8 +153,7 @@ void DrawCameraScene(Engine& engine, RenderDevice& device, Camera& camera) {
     state.blend = BlendMode::Alpha;
     state.depthWrite = false;
     state.cull = CullMode::Off;
-    draws.push_back({&blobResources.quad.Gpu(device), 0, 6, model, &material, state, kBlobQueue,
-                     depthOf(Vector3(model[3]))});
+    draws.push_back({&blobResources.quad.Gpu(device), 0, 6, model, &material, state, kBlobQueue, depthOf(Vector3(model[3]))});
   }
 
   std::stable_sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) {

@@ -1,5 +1,6 @@
 #include "engine/render/model.h"
 
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 #include <tiny_gltf.h>
@@ -8,7 +9,6 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fmt/format.h>
 #include <set>
 
 #include "engine/content/asset_database.h"
@@ -50,7 +50,8 @@ struct AccessorView {
 };
 
 AccessorView ViewOf(const tinygltf::Model& gltf, int index, const char* what) {
-  if (index < 0 || static_cast<std::size_t>(index) >= gltf.accessors.size()) Refuse("{} names accessor {}, which does not exist", what, index);
+  if (index < 0 || static_cast<std::size_t>(index) >= gltf.accessors.size())
+    Refuse("{} names accessor {}, which does not exist", what, index);
   const tinygltf::Accessor& accessor = gltf.accessors[static_cast<std::size_t>(index)];
   if (accessor.sparse.isSparse) Refuse("accessor {} ({}) is sparse, which is not supported", index, what);
   AccessorView view;
@@ -72,7 +73,8 @@ AccessorView ViewOf(const tinygltf::Model& gltf, int index, const char* what) {
   if (view.stride < elementSize) Refuse("accessor {} ({}) has a stride smaller than its elements", index, what);
   // In 64 bits a count from a hostile file cannot wrap around.
   const std::uint64_t start = static_cast<std::uint64_t>(bufferView.byteOffset) + accessor.byteOffset;
-  const std::uint64_t end = view.count == 0 ? start : start + static_cast<std::uint64_t>(view.stride) * (view.count - 1) + elementSize;
+  const std::uint64_t end =
+      view.count == 0 ? start : start + static_cast<std::uint64_t>(view.stride) * (view.count - 1) + elementSize;
   const std::uint64_t viewEnd = static_cast<std::uint64_t>(bufferView.byteOffset) + bufferView.byteLength;
   if (end > viewEnd || viewEnd > buffer.size())
     Refuse("accessor {} ({}) reads past the end of its buffer ({} bytes needed, {} there)", index, what, end,
@@ -125,7 +127,8 @@ std::vector<float> ReadFloats(const tinygltf::Model& gltf, int index, int minCom
     }
     return values;
   }
-  const auto componentSize = static_cast<std::size_t>(tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(view.componentType)));
+  const auto componentSize =
+      static_cast<std::size_t>(tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(view.componentType)));
   for (std::size_t i = 0; i < view.count; ++i) {
     const unsigned char* element = view.data + i * view.stride;
     for (int c = 0; c < view.components; ++c) {
@@ -253,8 +256,9 @@ Image ImageOf(const tinygltf::Image& source) {
   if (source.width <= 0 || source.height <= 0 || components < 1 || components > 4 || source.image.size() < needed) return {};
   for (int y = 0; y < source.height; ++y) {
     for (int x = 0; x < source.width; ++x) {
-      const std::size_t pixel = (static_cast<std::size_t>(y) * static_cast<std::size_t>(source.width) + static_cast<std::size_t>(x)) *
-                                static_cast<std::size_t>(components);
+      const std::size_t pixel =
+          (static_cast<std::size_t>(y) * static_cast<std::size_t>(source.width) + static_cast<std::size_t>(x)) *
+          static_cast<std::size_t>(components);
       // 16-bit samples are little-endian: their high byte is the second.
       const auto sample = [&](int c) -> std::uint32_t {
         return source.image[(pixel + static_cast<std::size_t>(c)) * bytesPerComponent + (bytesPerComponent - 1)];
@@ -312,7 +316,8 @@ bool Model::Load() {
   if (tried_) return error_.empty();
   tried_ = true;
   std::filesystem::path path(file);
-  if (path.is_relative() && AssetDatabase::Current()) path = std::filesystem::path(AssetDatabase::Current()->ContentFolder()) / path;
+  if (path.is_relative() && AssetDatabase::Current())
+    path = std::filesystem::path(AssetDatabase::Current()->ContentFolder()) / path;
 
   std::vector<Ref<Object>> made;  // removed again when the file is refused half way
   try {
@@ -356,7 +361,8 @@ bool Model::Load() {
         material->SetColor("_Color", Color{factor[0], factor[1], factor[2], factor[3]});
       }
       if (const int texture = source.pbrMetallicRoughness.baseColorTexture.index; texture >= 0) {
-        if (static_cast<std::size_t>(texture) >= gltf.textures.size()) Refuse("material {} names texture {}, which does not exist", i, texture);
+        if (static_cast<std::size_t>(texture) >= gltf.textures.size())
+          Refuse("material {} names texture {}, which does not exist", i, texture);
         const int image = gltf.textures[static_cast<std::size_t>(texture)].source;
         if (image < 0 || static_cast<std::size_t>(image) >= textures_.size())
           Refuse("texture {} names image {}, which does not exist", texture, image);
@@ -406,7 +412,8 @@ bool Model::Load() {
       Node& node = nodes_[i];
       node.name = NameOr(source.name, "Node", i);
       ReadPose(source, node);
-      if (source.mesh >= static_cast<int>(meshes_.size())) Refuse("node \"{}\" names mesh {}, which does not exist", node.name, source.mesh);
+      if (source.mesh >= static_cast<int>(meshes_.size()))
+        Refuse("node \"{}\" names mesh {}, which does not exist", node.name, source.mesh);
       node.mesh = source.mesh;
       for (int child : source.children) {
         if (child < 0 || static_cast<std::size_t>(child) >= gltf.nodes.size())
@@ -429,7 +436,8 @@ bool Model::Load() {
     if (scene >= static_cast<int>(gltf.scenes.size())) Refuse("the default scene {} does not exist", scene);
     if (scene >= 0) {
       for (int root : gltf.scenes[static_cast<std::size_t>(scene)].nodes) {
-        if (root < 0 || static_cast<std::size_t>(root) >= nodes_.size()) Refuse("the scene names node {}, which does not exist", root);
+        if (root < 0 || static_cast<std::size_t>(root) >= nodes_.size())
+          Refuse("the scene names node {}, which does not exist", root);
         if (nodes_[static_cast<std::size_t>(root)].parent >= 0) Refuse("the scene's node {} is a child of another", root);
         roots_.push_back(root);
       }

@@ -231,11 +231,12 @@ TEST(Model, PictureBookScene) {
   const std::filesystem::path folder = NELVA_SCREENSHOT_DIR;
   std::filesystem::create_directories(folder);
   const std::vector<std::uint8_t> png = EncodePng(shot);
-  std::ofstream(folder / "picture_book_scene.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                                            static_cast<std::streamsize>(png.size()));
+  std::ofstream(folder / "picture_book_scene.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
-/// What a frame of many lit triangles costs with software rendering, for the record.
+/// What a frame of many lit triangles costs with software rendering, for the record: about a camp's worth
+/// (30k) and three times that.
 TEST(Model, FrameTimeOfManyTriangles) {
   RegisterRenderTypes();
   testing_support::TestGame game;
@@ -247,23 +248,24 @@ TEST(Model, FrameTimeOfManyTriangles) {
   Mesh* ball = Mesh::Create("ball");
   ball->MakeSphere(1, 36);  // 36 x 18: 1224 triangles
   const int triangles = static_cast<int>(ball->indices.size() / 3);
-  for (int i = 0; i < 25; ++i) {
-    SceneObject* object = game.Engine().CreateObject("Ball");
-    object->localPosition = {static_cast<float>(i % 5 - 2) * 1.6f, 0.5f, static_cast<float>(i / 5) * 1.6f};
-    object->AddComponent<MeshRenderer>()->mesh = ball;
-  }
   HeadlessWindow().Attach(game.Engine());
-  HeadlessWindow().Screenshot();  // uploads and compiles first
   Renderer& renderer = HeadlessWindow().Renderer();
-  const auto start = std::chrono::steady_clock::now();
-  constexpr int kFrames = 10;
-  for (int frame = 0; frame < kFrames; ++frame) {
-    HeadlessWindow().Screenshot();
+  int balls = 0;
+  for (const int wanted : {25, 81}) {
+    for (; balls < wanted; ++balls) {
+      SceneObject* object = game.Engine().CreateObject("Ball");
+      object->localPosition = {static_cast<float>(balls % 9 - 4) * 0.9f, 0.5f, static_cast<float>(balls / 9) * 1.2f};
+      object->AddComponent<MeshRenderer>()->mesh = ball;
+    }
+    HeadlessWindow().Screenshot();  // compiles and uploads first
+    const auto start = std::chrono::steady_clock::now();
+    constexpr int kFrames = 10;
+    for (int frame = 0; frame < kFrames; ++frame) HeadlessWindow().Screenshot();
+    renderer.Device().Finish();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
+    EXPECT_EQ(renderer.LastFrameStats().triangles, wanted * triangles);
+    std::cout << fmt::format("{} triangles: {:.1f} ms a frame at 540x960, read back included\n", wanted * triangles, ms);
   }
-  renderer.Device().Finish();
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
-  EXPECT_EQ(renderer.LastFrameStats().triangles, 25 * triangles);
-  std::cout << fmt::format("{} triangles: {:.1f} ms a frame at 540x960, read back included\n", 25 * triangles, ms);
 }
 
 }  // namespace
