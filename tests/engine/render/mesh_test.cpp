@@ -142,6 +142,22 @@ TEST_F(MeshScene, OpaqueMeshesDrawFirstAndBlendedOnesFarthestFirst) {
   EXPECT_FALSE(DrawStateOf(blue).depthWrite);
   // Green, then half red over it, then half blue over that.
   EXPECT_TRUE(NearColor(Shot().Pixel(270, 480), 0x404080FF, 3));
+
+  // Alpha-tested pixels are either dropped or drawn whole, by their alpha against the cutoff.
+  Material* faint = MakeMaterial("Lit", Color{1, 1, 1, 0.3f});
+  faint->SetFloat("_Mode", 1);
+  faint->SetFloat("_Cutoff", 0.5f);
+  Material* solid = MakeMaterial("Unlit", Color{1, 1, 0, 0.8f});
+  solid->SetFloat("_Mode", 1);
+  solid->SetFloat("_Cutoff", 0.5f);
+  Place(Box({0.5f, 0.5f, 0.5f}), faint, {-0.5f, 0, -2});
+  Place(Box({0.5f, 0.5f, 0.5f}), solid, {0.5f, 0, -2});
+  const Image shot = Shot();
+  const int y = static_cast<int>(960 - eye->WorldToScreenPoint({0, 0, -2}).y);
+  const int left = static_cast<int>(eye->WorldToScreenPoint({-0.5f, 0, -2.25f}).x);
+  const int right = static_cast<int>(eye->WorldToScreenPoint({0.5f, 0, -2.25f}).x);
+  EXPECT_TRUE(NearColor(shot.Pixel(left, y), 0x00FF00FF, 3)) << "dropped: the green behind shows";
+  EXPECT_EQ(shot.Pixel(right, y) >> 8, 0xFFFF00u) << "kept, and not blended";
 }
 
 TEST_F(MeshScene, ASkyGradientFillsTheBackgroundAndNoSkyIsNoError) {
