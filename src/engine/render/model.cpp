@@ -62,7 +62,11 @@ AccessorView ViewOf(const tinygltf::Model& gltf, int index, const char* what) {
   view.componentType = accessor.componentType;
   view.normalized = accessor.normalized;
   const std::size_t elementSize = static_cast<std::size_t>(componentSize) * static_cast<std::size_t>(view.components);
-  if (accessor.bufferView < 0) return view;
+  if (accessor.bufferView < 0) {
+    // All zeros, and nothing to check the count against: a lie would only cost memory, so it is bounded.
+    if (view.count > (1u << 24)) Refuse("accessor {} ({}) has {} elements and no data", index, what, view.count);
+    return view;
+  }
   if (static_cast<std::size_t>(accessor.bufferView) >= gltf.bufferViews.size())
     Refuse("accessor {} ({}) names buffer view {}, which does not exist", index, what, accessor.bufferView);
   const tinygltf::BufferView& bufferView = gltf.bufferViews[static_cast<std::size_t>(accessor.bufferView)];

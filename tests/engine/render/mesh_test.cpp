@@ -13,6 +13,7 @@
 #include "engine/render/register_render_types.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sky.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "support/test_game.h"
 
@@ -98,6 +99,20 @@ TEST_F(MeshScene, ALitRedCubeIsRedAndBrighterOnTheSideFacingTheLight) {
   // Mirrored by a negative scale, its faces still face outward and draw.
   cube->localScale = {-1, 1, 1};
   EXPECT_GT(RgbAt(Shot(), 250, 480).r, 20);
+}
+
+TEST_F(MeshScene, AMeshColourIsVertexColourTimesMaterialColourTimesTexture) {
+  Mesh* box = Mesh::Create("box");
+  box->MakeBox({2, 2, 2}, Color{1, 0.5f, 1, 1});
+  Texture* picture = game.Engine().assets.Create<Texture>("Picture");
+  Image pixels(1, 1);
+  pixels.SetPixel(0, 0, 0x80FFFFFF);
+  picture->SetPixels(pixels);
+  Material* material = MakeMaterial("Unlit", Color{1, 1, 0.5f, 1});
+  material->SetTexture("_MainTex", picture);
+  Place(box, material, {0, 0, 0});
+  // Each factor halves one channel: one left out would show as a full channel.
+  EXPECT_TRUE(NearColor(Shot().Pixel(270, 480), 0x808080FF, 2));
 }
 
 TEST_F(MeshScene, CullingSkipsWhatIsOutOfViewAndClipPlanesFollowTheCameraScale) {
