@@ -3,6 +3,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
+
 #include "engine/content/describe.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
@@ -40,13 +42,27 @@ glm::mat4 Camera::ViewMatrix() const {
   return glm::inverse(pose);
 }
 
+namespace {
+
+float WorldScale(const SceneObject& object) {
+  const float scale = glm::length(object.TransformPoint({0, 0, 1}) - object.Position());
+  // A camera scaled to nothing would have no depth range at all.
+  return std::isfinite(scale) && scale > 0 ? scale : 1.0f;
+}
+
+}  // namespace
+
+float Camera::WorldNear() const { return nearClipPlane * WorldScale(Owner()); }
+float Camera::WorldFar() const { return farClipPlane * WorldScale(Owner()); }
+
 glm::mat4 Camera::ProjectionMatrix() const {
   // Left-handed camera space (z forward) maps to GL's clip space as it is: its depth also grows forward.
+  const float nearPlane = WorldNear(), farPlane = WorldFar();
   if (orthographic) {
     const float halfWidth = orthographicSize * Aspect();
-    return glm::orthoLH_NO(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClipPlane, farClipPlane);
+    return glm::orthoLH_NO(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearPlane, farPlane);
   }
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClipPlane, farClipPlane);
+  return glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearPlane, farPlane);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {

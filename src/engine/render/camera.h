@@ -1,7 +1,9 @@
 #pragma once
 // A camera: a component that draws what its culling mask lets through, as seen from its object, into the
 // phone's canvas or into its render target. Cameras draw in order of `depth`, lowest first. The view looks
-// along the object's forward (+z) with +y up; scale is ignored.
+// along the object's forward (+z) with +y up. Its world scale does not change the view but scales its clip
+// planes: under a tracking origin of scale s the world looks 1/s as large, and the planes follow so that
+// what is in view stays in view at any s.
 
 #include <glm/mat4x4.hpp>
 
@@ -23,8 +25,11 @@ enum class ClearMode {
   Color = 0,      ///< the background colour, and depth
   DepthOnly = 1,  ///< keeps what earlier cameras drew
   Nothing = 2,
+  Skybox = 3,  ///< the background colour, then the sky (sky.h) over it, and depth
 };
-constexpr std::array<EnumName, 3> EnumNames(ClearMode) { return {{{"Color", 0}, {"DepthOnly", 1}, {"Nothing", 2}}}; }
+constexpr std::array<EnumName, 4> EnumNames(ClearMode) {
+  return {{{"Color", 0}, {"DepthOnly", 1}, {"Nothing", 2}, {"Skybox", 3}}};
+}
 
 class Camera : public Component {
  public:
@@ -51,6 +56,9 @@ class Camera : public Component {
 
   /// World to camera space; the camera looks along +z.
   glm::mat4 ViewMatrix() const;
+  /// The clip planes in world metres: the authored ones times the world scale.
+  float WorldNear() const;
+  float WorldFar() const;
   /// Camera space to GL clip space, for its aspect.
   glm::mat4 ProjectionMatrix() const;
   /// A world point to pixels from the bottom left of its picture; z is the distance in front of the camera.

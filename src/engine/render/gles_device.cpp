@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 
 #include <algorithm>
 #include <cstring>
@@ -48,6 +49,117 @@ out vec4 fragColor;
 void main() { fragColor = texture(_MainTex, v_uv); }
 )";
 
+// Meshes share one vertex stage too. Their normals reach the fragment stage in world space.
+constexpr const char* kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+uniform mat4 u_model;
+uniform mat4 u_viewProjection;
+uniform mat3 u_normalMatrix;
+out vec3 v_worldPosition;
+out vec3 v_normal;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  vec4 world = u_model * vec4(a_position, 1.0);
+  v_worldPosition = world.xyz;
+  v_normal = u_normalMatrix * a_normal;
+  v_uv = a_uv;
+  v_color = a_color;
+  gl_Position = u_viewProjection * world;
+}
+)";
+
+// One triangle that covers the whole rectangle; each pixel learns the world direction it looks along.
+constexpr const char* kBackgroundVertex = R"(#version 300 es
+uniform mat4 u_inverseViewProjection;
+out vec3 v_direction;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vec4 far = u_inverseViewProjection * vec4(corner, 1.0, 1.0);
+  vec4 near = u_inverseViewProjection * vec4(corner, -1.0, 1.0);
+  v_direction = far.xyz / far.w - near.xyz / near.w;
+  gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+// The picture-book lighting: a wrapped diffuse term, so that the dark side of a shape is never black and its
+// terminator is soft, over an ambient that blends from the ground's colour below to the sky's above.
+constexpr const char* kLitFragment = R"(#version 300 es
+precision highp float;
+in vec3 v_worldPosition;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform float _Cutoff;
+uniform vec4 _LightDirection;
+uniform vec4 _LightColor;
+uniform vec4 _AmbientSky;
+uniform vec4 _AmbientGround;
+uniform vec4 _FogColor;
+uniform float _FogDensity;
+uniform vec4 _CameraPosition;
+out vec4 fragColor;
+void main() {
+  vec4 base = texture(_MainTex, v_uv) * v_color * _Color;
+  if (base.a < _Cutoff) discard;
+  vec3 normal = normalize(gl_FrontFacing ? v_normal : -v_normal);
+  float diffuse = max(dot(normal, -normalize(_LightDirection.xyz)) * 0.7 + 0.3, 0.0);
+  vec3 ambient = mix(_AmbientGround.rgb, _AmbientSky.rgb, normal.y * 0.5 + 0.5);
+  vec3 lit = base.rgb * (ambient + _LightColor.rgb * diffuse);
+  float fog = 1.0 - exp(-_FogDensity * distance(v_worldPosition, _CameraPosition.xyz));
+  fragColor = vec4(mix(lit, _FogColor.rgb, fog), base.a);
+}
+)";
+
+// Plain colour times texture and vertex colour, no light: markers, masks, glowing things.
+constexpr const char* kUnlitFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform float _Cutoff;
+out vec4 fragColor;
+void main() {
+  vec4 base = texture(_MainTex, v_uv) * v_color * _Color;
+  if (base.a < _Cutoff) discard;
+  fragColor = base;
+}
+)";
+
+// A soft dark ellipse over a unit quad, densest in its middle.
+constexpr const char* kBlobFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+uniform vec4 _Color;
+out vec4 fragColor;
+void main() {
+  float fade = 1.0 - smoothstep(0.0, 1.0, length(v_uv * 2.0 - 1.0));
+  fragColor = vec4(_Color.rgb, _Color.a * fade * fade);
+}
+)";
+
+// A gradient by elevation: horizon to top above, horizon to bottom below, eased so that the horizon band is broad.
+constexpr const char* kSkyFragment = R"(#version 300 es
+precision highp float;
+in vec3 v_direction;
+uniform vec4 _SkyTop;
+uniform vec4 _SkyHorizon;
+uniform vec4 _SkyBottom;
+out vec4 fragColor;
+void main() {
+  float y = normalize(v_direction).y;
+  vec3 color = y >= 0.0 ? mix(_SkyHorizon.rgb, _SkyTop.rgb, pow(y, 0.6))
+                        : mix(_SkyHorizon.rgb, _SkyBottom.rgb, pow(-y, 0.5));
+  fragColor = vec4(color, 1.0);
+}
+)";
+
 // 16384 quads use every 16-bit index.
 constexpr int kMaxQuads = 16384;
 
@@ -91,6 +203,24 @@ class GlesTarget final : public GpuTarget {
   std::weak_ptr<bool> alive_;
 };
 
+class GlesMesh final : public GpuMesh {
+ public:
+  explicit GlesMesh(std::weak_ptr<bool> alive) : alive_(std::move(alive)) {}
+  ~GlesMesh() override {
+    if (alive_.expired()) return;
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+  }
+  GLuint vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+
+ private:
+  std::weak_ptr<bool> alive_;
+};
+
+/// Which vertex stage a program's fragment stage is linked with.
+enum class Stage { Quad, Mesh, Background };
+
 struct Uniform {
   GLint location;
   GLenum type;
@@ -99,6 +229,7 @@ struct Uniform {
 struct Program {
   GLuint id = 0;
   GLint projection = -1;
+  GLint model = -1, viewProjection = -1, normalMatrix = -1, inverseViewProjection = -1;
   std::map<std::string, Uniform, std::less<>> uniforms;  ///< the shader's own, by name
 };
 
@@ -121,6 +252,7 @@ GLuint Compile(GLenum stage, const char* source, std::string& error) {
 class GlesDevice final : public RenderDevice {
  public:
   GlesDevice() {
+    glGenVertexArrays(1, &emptyArray_);
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -145,7 +277,7 @@ class GlesDevice final : public RenderDevice {
 
     Image white(1, 1);
     white.SetPixel(0, 0, 0xFFFFFFFF);
-    white_ = CreateTexture(white, false);
+    white_ = CreateTexture(white, false, TextureWrap::Clamp);
   }
 
   ~GlesDevice() override {
@@ -156,9 +288,10 @@ class GlesDevice final : public RenderDevice {
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteVertexArrays(1, &vertexArray_);
+    glDeleteVertexArrays(1, &emptyArray_);
   }
 
-  std::shared_ptr<GpuTexture> CreateTexture(const Image& image, bool smooth) override {
+  std::shared_ptr<GpuTexture> CreateTexture(const Image& image, bool smooth, TextureWrap wrap) override {
     auto texture = std::make_shared<GlesTexture>(alive_, std::max(image.width, 1), std::max(image.height, 1));
     glBindTexture(GL_TEXTURE_2D, texture->id);
     if (image.Empty()) {
@@ -174,7 +307,7 @@ class GlesDevice final : public RenderDevice {
       glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
     }
-    SetSampling(smooth);
+    SetSampling(smooth, wrap);
     return texture;
   }
 
@@ -191,8 +324,8 @@ class GlesDevice final : public RenderDevice {
     if (depth) {
       glGenRenderbuffers(1, &target->depthBuffer);
       glBindRenderbuffer(GL_RENDERBUFFER, target->depthBuffer);
-      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target->depthBuffer);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target->depthBuffer);
     }
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) Log::Error("render target {}x{} is incomplete (status {:#x})", width, height, status);
@@ -235,7 +368,9 @@ class GlesDevice final : public RenderDevice {
     if (depth) {
       glDepthMask(GL_TRUE);
       glClearDepthf(1.0f);
-      mask |= GL_DEPTH_BUFFER_BIT;
+      glStencilMask(0xFF);
+      glClearStencil(0);
+      mask |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     }
     glClear(mask);
     glDisable(GL_SCISSOR_TEST);
@@ -246,14 +381,16 @@ class GlesDevice final : public RenderDevice {
                  BlendMode blend) override {
     const std::size_t quads = vertices.size() / 4;
     if (quads == 0) return;
-    const Program* program = ProgramFor(material ? material->shader : std::string("Sprite"));
-    if (!program) program = ProgramFor("Sprite");
+    const Program* program = ProgramFor(material ? material->shader : std::string("Sprite"), Stage::Quad);
+    if (!program) program = ProgramFor("Sprite", Stage::Quad);
     glUseProgram(program->id);
     glUniformMatrix4fv(program->projection, 1, GL_FALSE, glm::value_ptr(projection));
     SetProperties(*program, texture, material);
     SetBlend(blend);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -266,6 +403,66 @@ class GlesDevice final : public RenderDevice {
       ++stats_.drawCalls;
     }
     stats_.quads += static_cast<int>(quads);
+  }
+
+  std::shared_ptr<GpuMesh> CreateMesh(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices) override {
+    auto mesh = std::make_shared<GlesMesh>(alive_);
+    glGenVertexArrays(1, &mesh->vertexArray);
+    glBindVertexArray(mesh->vertexArray);
+    glGenBuffers(1, &mesh->vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh->vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STATIC_DRAW);
+    const auto attribute = [](GLuint index, GLint size, GLenum type, GLboolean normalized, std::size_t offset) {
+      glEnableVertexAttribArray(index);
+      glVertexAttribPointer(index, size, type, normalized, sizeof(MeshVertex), reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 3, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, px));
+    attribute(1, 3, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, nx));
+    attribute(2, 2, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, u));
+    attribute(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(MeshVertex, r));
+    glGenBuffers(1, &mesh->indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh->indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(vertexArray_);
+    return mesh;
+  }
+
+  void DrawMesh(GpuMesh& mesh, int first, int count, const glm::mat4& model, const glm::mat4& viewProjection,
+                const Material* material, const MeshDrawState& state) override {
+    if (count <= 0) return;
+    const Program* program = ProgramFor(material ? material->shader : std::string("Lit"), Stage::Mesh);
+    if (!program) program = ProgramFor("Lit", Stage::Mesh);
+    glUseProgram(program->id);
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    glUniformMatrix4fv(program->model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix3fv(program->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    SetProperties(*program, nullptr, material);
+    // A mirroring transform turns clockwise triangles anticlockwise.
+    ApplyState(state, glm::determinant(glm::mat3(model)) < 0);
+    glBindVertexArray(static_cast<GlesMesh&>(mesh).vertexArray);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
+    glBindVertexArray(vertexArray_);
+    ++stats_.drawCalls;
+    stats_.triangles += count / 3;
+  }
+
+  void DrawBackground(const Material& material, const glm::mat4& inverseViewProjection) override {
+    const Program* program = ProgramFor(material.shader, Stage::Background);
+    if (!program) return;
+    glUseProgram(program->id);
+    glUniformMatrix4fv(program->inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverseViewProjection));
+    SetProperties(*program, nullptr, &material);
+    MeshDrawState state;
+    state.depthTest = false;
+    state.depthWrite = false;
+    state.cull = CullMode::Off;
+    ApplyState(state, false);
+    glBindVertexArray(emptyArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(vertexArray_);
+    ++stats_.drawCalls;
   }
 
   Image ReadPixels(GpuTarget& target) override {
@@ -290,12 +487,15 @@ class GlesDevice final : public RenderDevice {
   }
 
  private:
-  static void SetSampling(bool smooth) {
+  static void SetSampling(bool smooth, TextureWrap wrap = TextureWrap::Clamp) {
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    const GLint mode = wrap == TextureWrap::Repeat   ? GL_REPEAT
+                       : wrap == TextureWrap::Mirror ? GL_MIRRORED_REPEAT
+                                                     : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
   }
 
   void SetBlend(BlendMode blend) {
@@ -313,10 +513,47 @@ class GlesDevice final : public RenderDevice {
     }
   }
 
+  void ApplyState(const MeshDrawState& state, bool mirrored) {
+    static constexpr GLenum kCompare[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
+                                          GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+    static constexpr GLenum kOp[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
+    SetBlend(state.blend);
+    if (state.depthTest) {
+      glEnable(GL_DEPTH_TEST);
+      glDepthFunc(GL_LEQUAL);
+    } else {
+      glDisable(GL_DEPTH_TEST);
+    }
+    glDepthMask(state.depthWrite ? GL_TRUE : GL_FALSE);
+    const GLboolean color = state.colorWrite ? GL_TRUE : GL_FALSE;
+    glColorMask(color, color, color, color);
+    if (state.cull == CullMode::Off) {
+      glDisable(GL_CULL_FACE);
+    } else {
+      glEnable(GL_CULL_FACE);
+      glCullFace(state.cull == CullMode::Back ? GL_BACK : GL_FRONT);
+    }
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    const auto compare = static_cast<std::size_t>(state.stencilCompare);
+    const auto pass = static_cast<std::size_t>(state.stencilPass);
+    if (state.stencilCompare == StencilCompare::Disabled || compare >= std::size(kCompare)) {
+      glDisable(GL_STENCIL_TEST);
+    } else {
+      glEnable(GL_STENCIL_TEST);
+      glStencilFunc(kCompare[compare], state.stencilReference, static_cast<GLuint>(state.stencilReadMask));
+      glStencilOp(GL_KEEP, GL_KEEP, pass < std::size(kOp) ? kOp[pass] : GL_KEEP);
+      glStencilMask(static_cast<GLuint>(state.stencilWriteMask));
+    }
+  }
+
   /// The fragment source of a shader name: built in, or from the content's resources.
   static const char* FragmentSource(const std::string& name) {
     if (name == "Sprite") return kSpriteFragment;
     if (name == "Blit") return kBlitFragment;
+    if (name == "Lit") return kLitFragment;
+    if (name == "Unlit") return kUnlitFragment;
+    if (name == "Blob") return kBlobFragment;
+    if (name == "Sky") return kSkyFragment;
     if (AssetDatabase* assets = AssetDatabase::Current()) {
       if (const std::string* text = assets->FindText("shaders/" + name)) return text->c_str();
     }
@@ -324,17 +561,20 @@ class GlesDevice final : public RenderDevice {
   }
 
   /// The linked program of a shader name, made on first use; null (logged once) when it cannot be built.
-  const Program* ProgramFor(const std::string& name) {
-    auto found = programs_.find(name);
+  const Program* ProgramFor(const std::string& name, Stage stage) {
+    static constexpr const char* kPrefix[] = {"", "mesh:", "background:"};
+    const std::string key = kPrefix[static_cast<int>(stage)] + name;
+    auto found = programs_.find(key);
     if (found != programs_.end()) return found->second.id ? &found->second : nullptr;
-    Program& program = programs_[name];
+    Program& program = programs_[key];
+    const char* vertexSource = stage == Stage::Quad ? kQuadVertex : stage == Stage::Mesh ? kMeshVertex : kBackgroundVertex;
     const char* fragmentSource = FragmentSource(name);
     if (!fragmentSource) {
       Log::Error("there is no shader named \"{}\"", name);
       return nullptr;
     }
     std::string error;
-    GLuint vertex = Compile(GL_VERTEX_SHADER, kQuadVertex, error);
+    GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, error);
     GLuint fragment = vertex ? Compile(GL_FRAGMENT_SHADER, fragmentSource, error) : 0;
     if (!fragment) {
       if (vertex) glDeleteShader(vertex);
@@ -358,6 +598,10 @@ class GlesDevice final : public RenderDevice {
     }
     program.id = id;
     program.projection = glGetUniformLocation(id, "u_projection");
+    program.model = glGetUniformLocation(id, "u_model");
+    program.viewProjection = glGetUniformLocation(id, "u_viewProjection");
+    program.normalMatrix = glGetUniformLocation(id, "u_normalMatrix");
+    program.inverseViewProjection = glGetUniformLocation(id, "u_inverseViewProjection");
     GLint count = 0;
     glGetProgramiv(id, GL_ACTIVE_UNIFORMS, &count);
     for (GLint i = 0; i < count; ++i) {
@@ -365,7 +609,7 @@ class GlesDevice final : public RenderDevice {
       GLint size = 0;
       GLenum type = 0;
       glGetActiveUniform(id, static_cast<GLuint>(i), sizeof uniformName, nullptr, &size, &type, uniformName);
-      if (std::strcmp(uniformName, "u_projection") == 0) continue;
+      if (std::strncmp(uniformName, "u_", 2) == 0) continue;  // the engine's own, set by each draw
       program.uniforms[uniformName] = {glGetUniformLocation(id, uniformName), type};
     }
     return &program;
@@ -413,6 +657,7 @@ class GlesDevice final : public RenderDevice {
 
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+  GLuint emptyArray_ = 0;  ///< for the background's triangle, which has no vertex data
   GLuint boundFramebuffer_ = 0;
   GLint viewport_[4] = {0, 0, 1, 1};
   int defaultWidth_ = 1, defaultHeight_ = 1;

@@ -1,9 +1,16 @@
 #include "engine/render/register_render_types.h"
 
 #include "engine/content/describe.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
+#include "engine/render/model_instance.h"
 #include "engine/render/render_target.h"
+#include "engine/render/sky.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -13,6 +20,13 @@ void RegisterRenderTypes() {
   Register<RenderTarget>("Engine.RenderTarget");
   Register<Material>("Engine.Material");
   Register<Camera>("Engine.Camera");
+  Register<Mesh>("Engine.Mesh");
+  Register<Model>("Engine.Model");
+  Register<MeshRenderer>("Engine.MeshRenderer");
+  Register<ModelInstance>("Engine.ModelInstance");
+  Register<Light>("Engine.Light");
+  Register<Skybox>("Engine.Skybox");
+  Register<BlobShadow>("Engine.BlobShadow");
 }
 
 }  // namespace engine

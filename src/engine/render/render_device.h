@@ -32,7 +32,8 @@ class GpuTexture {
   int height_ = 0;
 };
 
-/// A framebuffer with a colour texture (drawable as any other texture) and, when asked for, a depth buffer.
+/// A framebuffer with a colour texture (drawable as any other texture) and, when asked for, a depth buffer
+/// with 8 bits of stencil.
 class GpuTarget {
  public:
   virtual ~GpuTarget() = default;
@@ -46,6 +47,9 @@ class GpuTarget {
   int height_ = 0;
   bool depth_ = false;
 };
+
+/// What a texture shows outside coordinates 0 to 1.
+enum class TextureWrap { Clamp = 0, Repeat = 1, Mirror = 2 };
 
 enum class BlendMode {
   Opaque,    ///< replaces what is there
@@ -62,11 +66,49 @@ struct QuadVertex {
 };
 static_assert(sizeof(QuadVertex) == 20);
 
+/// One vertex of a mesh: position, normal, texture coordinate ((0, 0) the texture's bottom left) and colour.
+struct MeshVertex {
+  float px, py, pz;
+  float nx, ny, nz;
+  float u, v;
+  std::uint8_t r, g, b, a;
+};
+static_assert(sizeof(MeshVertex) == 36);
+
+/// Vertices and 32-bit indices in GPU memory, triangles wound clockwise as seen from their front.
+class GpuMesh {
+ public:
+  virtual ~GpuMesh() = default;
+};
+
+/// Comparisons of the stencil test, by the numbers that materials give as "_StencilComp".
+enum class StencilCompare { Disabled = 0, Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
+/// What a drawn pixel does to the stencil, by the numbers of "_StencilOp".
+enum class StencilOp { Keep = 0, Zero, Replace, IncrementSaturate, DecrementSaturate, Invert, IncrementWrap, DecrementWrap };
+enum class CullMode { Off = 0, Front = 1, Back = 2 };
+
+/// How a mesh is drawn, beyond its shader: blending, depth, faces, colour and stencil writes.
+struct MeshDrawState {
+  BlendMode blend = BlendMode::Opaque;
+  CullMode cull = CullMode::Back;
+  bool depthTest = true;
+  bool depthWrite = true;
+  bool colorWrite = true;
+  StencilCompare stencilCompare = StencilCompare::Disabled;
+  StencilOp stencilPass = StencilOp::Keep;
+  int stencilReference = 0;
+  int stencilReadMask = 255;
+  int stencilWriteMask = 255;
+};
+
 /// Counted since the last ResetStats, so that tests and the frame-time readout see what a frame cost.
 struct RenderStats {
   int drawCalls = 0;
   int quads = 0;
   int clears = 0;
+  int meshes = 0;     ///< mesh renderers drawn
+  int culled = 0;     ///< mesh renderers outside their camera's view
+  int triangles = 0;  ///< of meshes
 };
 
 class RenderDevice {
@@ -74,7 +116,7 @@ class RenderDevice {
   virtual ~RenderDevice() = default;
 
   /// `image` rows from the top, as decoded. `smooth` picks linear filtering, otherwise nearest.
-  virtual std::shared_ptr<GpuTexture> CreateTexture(const Image& image, bool smooth) = 0;
+  virtual std::shared_ptr<GpuTexture> CreateTexture(const Image& image, bool smooth, TextureWrap wrap = TextureWrap::Clamp) = 0;
   virtual std::shared_ptr<GpuTarget> CreateTarget(int width, int height, bool depth) = 0;
 
   /// Draws into `target` (null: the window's own framebuffer of `width` x `height` pixels), over the given
@@ -82,7 +124,7 @@ class RenderDevice {
   virtual void BindTarget(GpuTarget* target, int x = 0, int y = 0, int width = 0, int height = 0) = 0;
   /// The size of the window's own framebuffer, which only the window knows.
   virtual void SetDefaultTargetSize(int width, int height) = 0;
-  /// Clears the bound rectangle: its colour when `color` is given, its depth when `depth` is true.
+  /// Clears the bound rectangle: its colour when `color` is given, its depth and stencil when `depth` is true.
   virtual void Clear(const Color* color, bool depth) = 0;
 
   /// Draws quads of four vertices each (bottom-left, bottom-right, top-right, top-left) in one call, with
@@ -90,6 +132,15 @@ class RenderDevice {
   /// `material` is the built-in sprite shader.
   virtual void DrawQuads(const glm::mat4& projection, std::span<const QuadVertex> vertices, GpuTexture* texture,
                          const Material* material, BlendMode blend) = 0;
+
+  virtual std::shared_ptr<GpuMesh> CreateMesh(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices) = 0;
+  /// Draws `count` indices of `mesh` from `first` with the material's shader (null: the built-in "Lit"),
+  /// `model` taking its positions to the world and `viewProjection` the world to the bound rectangle.
+  virtual void DrawMesh(GpuMesh& mesh, int first, int count, const glm::mat4& model, const glm::mat4& viewProjection,
+                        const Material* material, const MeshDrawState& state) = 0;
+  /// Fills the bound rectangle with a shader of the mesh kind behind everything (a sky): no depth test or write.
+  /// `inverseViewProjection` takes its clip-space corners back to directions in the world.
+  virtual void DrawBackground(const Material& material, const glm::mat4& inverseViewProjection) = 0;
 
   /// The pixels of a target, rows from the top.
   virtual Image ReadPixels(GpuTarget& target) = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
+#include "engine/render/mesh_pass.h"
 #include "engine/render/render_target.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
@@ -46,16 +47,18 @@ void Renderer::DrawFrame(Engine& engine, GpuTarget& canvas) {
   for (Camera* camera : cameras) {
     RenderTarget* target = camera->targetTexture.Get();
     device_->BindTarget(target ? &target->Gpu(*device_) : &canvas);
-    if (!target && !canvasCleared && camera->clearMode != ClearMode::Color) {
+    const bool clearsColor = camera->clearMode == ClearMode::Color || camera->clearMode == ClearMode::Skybox;
+    if (!target && !canvasCleared && !clearsColor) {
       // The canvas is not kept between frames: the first camera on it starts from a clean slate.
       device_->Clear(&idleBackground, true);
     }
-    if (camera->clearMode == ClearMode::Color) {
+    if (clearsColor) {
       device_->Clear(&camera->backgroundColor, true);
     } else if (camera->clearMode == ClearMode::DepthOnly) {
       device_->Clear(nullptr, true);
     }
     if (!target) canvasCleared = true;
+    DrawCameraScene(engine, *device_, *camera);
     for (const Drawer& drawer : drawers) {
       if (!drawer.camera) continue;
       batch_.Begin(camera->ProjectionMatrix() * camera->ViewMatrix());

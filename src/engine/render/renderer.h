@@ -1,6 +1,7 @@
 #pragma once
 // Draws a frame: every enabled camera of the open scenes in order of depth, each into its render target or the
-// phone's canvas, then what is drawn straight onto the canvas in logical pixels (the user interface). Subsystems
+// phone's canvas (its clear, its sky and meshes as mesh_pass.h describes, then its drawers), then what is drawn
+// straight onto the canvas in logical pixels (the user interface). Subsystems
 // that have something to show add drawers. Made by the platform once it has a GL context and handed to the
 // engine as a service (`engine.Service<Renderer>()`, null when the run has no renderer, as in most tests).
 //

@@ -14,7 +14,8 @@ void Texture::Describe(TypeBuilder<Texture>& type) {
       .Field("file", &Texture::file)
       .Field("width", &Texture::width)
       .Field("height", &Texture::height)
-      .Field("smooth", &Texture::smooth);
+      .Field("smooth", &Texture::smooth)
+      .Field("wrap", &Texture::wrap);
 }
 
 const Image& Texture::Pixels() {
@@ -47,7 +48,7 @@ void Texture::SetPixels(Image image) {
 GpuTexture& Texture::Gpu(RenderDevice& device) {
   const Image& pixels = Pixels();
   if (!gpu_ || gpuDevice_ != &device || gpuVersion_ != version_) {
-    gpu_ = device.CreateTexture(pixels, smooth);
+    gpu_ = device.CreateTexture(pixels, smooth, wrap);
     gpuDevice_ = &device;
     gpuVersion_ = version_;
   }

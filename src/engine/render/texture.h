@@ -8,14 +8,16 @@
 #include <string>
 
 #include "engine/content/asset.h"
+#include "engine/content/serializer.h"
 #include "engine/render/image.h"
+#include "engine/render/render_device.h"
 
 namespace engine {
 
-class GpuTexture;
-class RenderDevice;
 template <class T>
 class TypeBuilder;
+
+constexpr std::array<EnumName, 3> EnumNames(TextureWrap) { return {{{"Clamp", 0}, {"Repeat", 1}, {"Mirror", 2}}}; }
 
 class Texture : public Asset {
  public:
@@ -24,7 +26,8 @@ class Texture : public Asset {
   std::string file;  ///< relative to the content folder; empty for a texture made at run time
   int width = 0;     ///< for SVG, the size to draw at in pixels (0: the document's own); for others read from the file
   int height = 0;
-  bool smooth = true;  ///< linear filtering; false for pixel art
+  bool smooth = true;                     ///< linear filtering; false for pixel art
+  TextureWrap wrap = TextureWrap::Clamp;  ///< beyond coordinates 0 to 1: the edge, the picture again, or mirrored
 
   /// The pixels, decoding the file on first call. A file that cannot be decoded logs an error once and gives
   /// a 2x2 magenta picture, so that the fault shows on screen rather than stopping the game.

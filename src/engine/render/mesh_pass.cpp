@@ -1,0 +1,169 @@
+#include "engine/render/mesh_pass.h"
+
+#include <glm/matrix.hpp>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/render/blob_shadow.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sky.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+namespace {
+
+constexpr int kTransparentQueue = 2500;
+constexpr int kBlobQueue = 2900;
+
+int FloatAsInt(const Material& material, const char* name, int fallback, int low, int high) {
+  return std::clamp(static_cast<int>(material.GetFloat(name, static_cast<float>(fallback))), low, high);
+}
+
+/// The six planes of a view-projection, normals pointing inward (Gribb and Hartmann).
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProjection) {
+  const glm::mat4 rows = glm::transpose(viewProjection);
+  return {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+}
+
+bool Outside(const std::array<glm::vec4, 6>& planes, const Bounds& bounds) {
+  for (const glm::vec4& plane : planes) {
+    // The corner farthest along the plane's normal: if even that is behind the plane, all of the box is.
+    const Vector3 corner{plane.x >= 0 ? bounds.max.x : bounds.min.x, plane.y >= 0 ? bounds.max.y : bounds.min.y,
+                         plane.z >= 0 ? bounds.max.z : bounds.min.z};
+    if (glm::dot(Vector3(plane), corner) + plane.w < 0) return true;
+  }
+  return false;
+}
+
+struct Draw {
+  GpuMesh* mesh;
+  int first, count;
+  glm::mat4 model;
+  const Material* material;
+  MeshDrawState state;
+  int queue;
+  float depth;  ///< of the bounds' centre in front of the camera
+};
+
+/// What blob shadows share in one run: the quad, and a material for each blob drawn in a frame (they differ
+/// in opacity).
+struct BlobResources {
+  Mesh quad;
+  std::vector<std::unique_ptr<Material>> materials;
+  BlobResources() { quad.MakeQuad({1, 1}); }
+};
+
+}  // namespace
+
+MeshDrawState DrawStateOf(const Material* material) {
+  MeshDrawState state;
+  if (!material) return state;
+  const int mode = FloatAsInt(*material, "_Mode", 0, 0, 3);
+  if (mode >= 2) {
+    state.blend = mode == 2 ? BlendMode::Alpha : BlendMode::Additive;
+    state.depthWrite = false;
+  }
+  state.depthWrite = material->GetFloat("_ZWrite", state.depthWrite ? 1.0f : 0.0f) != 0;
+  state.cull = static_cast<CullMode>(FloatAsInt(*material, "_Cull", 2, 0, 2));
+  state.colorWrite = material->GetFloat("_ColorMask", 15) != 0;
+  state.stencilCompare = static_cast<StencilCompare>(FloatAsInt(*material, "_StencilComp", 0, 0, 8));
+  state.stencilPass = static_cast<StencilOp>(FloatAsInt(*material, "_StencilOp", 0, 0, 7));
+  state.stencilReference = FloatAsInt(*material, "_StencilRef", 0, 0, 255);
+  state.stencilReadMask = FloatAsInt(*material, "_StencilReadMask", 255, 0, 255);
+  state.stencilWriteMask = FloatAsInt(*material, "_StencilWriteMask", 255, 0, 255);
+  return state;
+}
+
+int RenderQueueOf(const Material* material) {
+  if (!material) return 2000;
+  const int mode = FloatAsInt(*material, "_Mode", 0, 0, 3);
+  const int fallback = mode >= 2 ? 3000 : mode == 1 ? 2450 : 2000;
+  return static_cast<int>(material->GetFloat("_Queue", static_cast<float>(fallback)));
+}
+
+void DrawCameraScene(Engine& engine, RenderDevice& device, Camera& camera) {
+  const glm::mat4 view = camera.ViewMatrix();
+  const glm::mat4 projection = camera.ProjectionMatrix();
+  const glm::mat4 viewProjection = projection * view;
+
+  if (camera.clearMode == ClearMode::Skybox) {
+    // The sky turns with the camera but never moves: only the view's rotation reaches it.
+    if (const Material* sky = Skybox::For(engine, camera)) {
+      device.DrawBackground(*sky, glm::inverse(projection * glm::mat4(glm::mat3(view))));
+    }
+  }
+
+  std::vector<MeshRenderer*> renderers = engine.FindAll<MeshRenderer>();
+  std::vector<BlobShadow*> blobs = engine.FindAll<BlobShadow>();
+  if (renderers.empty() && blobs.empty()) return;
+
+  Light::ApplyGlobals(engine);
+  const Vector3 eye = camera.Owner().Position();
+  ShaderGlobals::Current().SetColor("_CameraPosition", Color{eye, 1});
+  const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProjection);
+  const auto depthOf = [&view](Vector3 point) { return (view * glm::vec4(point, 1)).z; };
+
+  std::vector<Draw> draws;
+  RenderStats& stats = device.Stats();
+  for (MeshRenderer* renderer : renderers) {
+    if (!renderer->IsActiveAndEnabled() || !camera.Sees(renderer->Owner().layer)) continue;
+    Mesh* mesh = renderer->mesh.Get();
+    if (!mesh || mesh->indices.empty()) continue;
+    const glm::mat4 model = renderer->LocalToWorld();
+    const Bounds bounds = mesh->bounds.Transformed(model);
+    if (Outside(planes, bounds)) {
+      ++stats.culled;
+      continue;
+    }
+    ++stats.meshes;
+    GpuMesh& gpu = mesh->Gpu(device);
+    const float depth = depthOf(bounds.Center());
+    for (int index = 0; index < mesh->SubMeshCount(); ++index) {
+      const Mesh::SubMesh part = mesh->SubMeshAt(index);
+      const Material* material = renderer->MaterialAt(index);
+      draws.push_back({&gpu, part.first, part.count, model, material, DrawStateOf(material), RenderQueueOf(material), depth});
+    }
+  }
+
+  BlobResources& blobResources = engine.State<BlobResources>();
+  std::size_t blobCount = 0;
+  for (BlobShadow* blob : blobs) {
+    if (!blob->IsActiveAndEnabled() || !camera.Sees(blob->Owner().layer)) continue;
+    float alpha = 0;
+    const glm::mat4 model = blob->GroundPose(alpha);
+    if (alpha <= 0) continue;
+    if (Outside(planes, blobResources.quad.bounds.Transformed(model))) continue;
+    if (blobCount == blobResources.materials.size()) {
+      auto made = std::make_unique<Material>();
+      made->shader = "Blob";
+      blobResources.materials.push_back(std::move(made));
+    }
+    Material& material = *blobResources.materials[blobCount++];
+    // A cool, dark blue-grey reads as shade on a bright ground where black would look like a hole.
+    material.SetColor("_Color", Color{0.12f, 0.14f, 0.24f, alpha});
+    MeshDrawState state;
+    state.blend = BlendMode::Alpha;
+    state.depthWrite = false;
+    state.cull = CullMode::Off;
+    draws.push_back({&blobResources.quad.Gpu(device), 0, 6, model, &material, state, kBlobQueue, depthOf(Vector3(model[3]))});
+  }
+
+  std::stable_sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    // Opaque ones nearest first, so that hidden pixels fail the depth test early; blended ones farthest first.
+    return a.queue < kTransparentQueue ? a.depth < b.depth : a.depth > b.depth;
+  });
+  for (const Draw& draw : draws) {
+    device.DrawMesh(*draw.mesh, draw.first, draw.count, draw.model, viewProjection, draw.material, draw.state);
+  }
+}
+
+}  // namespace engine
