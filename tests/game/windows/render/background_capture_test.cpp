@@ -71,7 +71,7 @@ TEST_F(BackgroundCaptureTest, PictureIsTheScreenBeneathWithItsInterfaceButNotThe
   ASSERT_FALSE(blur.str().empty());
   game.Write("resources/shaders/blur.glsl", blur.str());
   game.Write("assets/blur.json", R"([{"$type": "Material", "$name": "Blur", "shader": "blur",
-    "floats": [{"name": "_Radius", "value": 2.5}], "colors": [{"name": "_Tint", "value": "#00000000"}]}])");
+    "floats": [{"name": "_Radius", "value": 1.5}], "colors": [{"name": "_Tint", "value": "#00000000"}]}])");
   game.Write("templates/effects/blue.json",
              R"({"name": "Blue", "components": [{"$type": "Camera", "backgroundColor": "#0000FF", "depth": 5}]})");
   // Beneath: a green panel over the lower left quarter of the screen.
@@ -79,11 +79,11 @@ TEST_F(BackgroundCaptureTest, PictureIsTheScreenBeneathWithItsInterfaceButNotThe
     "children": [{"name": "Panel", "components": [{"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0.5, 0.5],
       "sizeDelta": [0, 0]}, {"$type": "Image", "color": "#00FF00"}]}]})");
   // The popup: its backdrop, and a magenta card in the middle of the right half.
-  game.Write("templates/views/card.json", R"({"name": "View", "components": [)" + FullScreen() + R"(],
-    "children": [{"name": "Backdrop", "components": [)" + FullScreen() + R"(,
-                   {"$type": "RawImage", "color": "#FFFFFF00", "material": "Blur"}]},
-                 {"name": "Card", "components": [{"$type": "RectTransform", "anchorMin": [0.75, 0.5],
-                   "anchorMax": [0.75, 0.5], "sizeDelta": [100, 100]}, {"$type": "Image", "color": "#FF00FF"}]}]})");
+  const std::string backdrop = R"({"name": "Backdrop", "components": [)" + FullScreen() +
+                               R"(, {"$type": "RawImage", "color": "#FFFFFF00", "material": "Blur"}]})";
+  game.Write("templates/views/card.json", R"({"name": "View", "components": [)" + FullScreen() + R"(], "children": [)" +
+                                              backdrop + R"(, {"name": "Card", "components": [{"$type": "RectTransform",
+      "anchorMin": [0.75, 0.5], "anchorMax": [0.75, 0.5], "sizeDelta": [100, 100]}, {"$type": "Image", "color": "#FF00FF"}]}]})");
   Write({Nav("Home", 1, {}, "", "views/home"), Popup("Info", R"(, "effect": "effects/blue")", "views/card")});
   game.Write("scenes/start.json", R"({"objects": [{"name": "Ground"},
     {"name": "Main", "tag": "MainCamera", "components": [{"$type": "Camera", "backgroundColor": "#0000FF"}]}]})");
