@@ -92,7 +92,7 @@ TEST_F(BackgroundCaptureTest, PictureIsTheScreenBeneathWithItsInterfaceButNotThe
   game.Load("start");
   manager = wm::WindowManager::Instance().Get();
   manager->Init(Id("Home"));
-  // The shared settings lift the manager, and its canvas with it: here the canvas is the screen.
+  // The suite's settings lift the manager, and its canvas with it: here the canvas is the screen.
   manager->Owner().SetPosition(engine::Vector3(0));
   game.Frame(2);
 
