@@ -1,8 +1,10 @@
 #version 300 es
-// The picture behind a popup, softened: a 13-tap blur that samples both directions at once (the centre, a cross
-// of two rings and four diagonals), so one pass is enough for a picture that never moves. The capture is small
-// (the screen divided by the effect's down-sampling factor), so a few texels already read as a soft blur.
-// Then a calm shade is laid over it, so that the popup in front stands out.
+// The picture behind a popup, frosted: a Gaussian blur over a square of 7 by 7 taps, `_Radius` texels apart,
+// in one pass, since the picture never moves. Taps about a texel and a half apart leave no ghost copies of what
+// is beneath, which a few taps far apart do; and a spacing off whole texels lets the picture's own smoothing
+// average each tap with its neighbours, where taps on every other texel centre would show stripes. The capture is
+// small (the screen divided by the effect's down-sampling factor), so a texel covers more than one pixel of the
+// screen. Then a calm shade is laid over it, so that the popup in front stands out.
 precision mediump float;
 in vec2 v_uv;
 in vec4 v_color;
@@ -13,21 +15,17 @@ out vec4 fragColor;
 
 void main() {
   vec2 step = _Radius / vec2(textureSize(_MainTex, 0));
-  vec3 sum = texture(_MainTex, v_uv).rgb * 0.16;
-  float weight = 0.16;
-  vec2 axes[2] = vec2[2](vec2(1.0, 0.0), vec2(0.0, 1.0));
-  for (int i = 0; i < 2; ++i) {
-    vec2 near = axes[i] * step;
-    vec2 far = near * 2.0;
-    sum += (texture(_MainTex, v_uv + near).rgb + texture(_MainTex, v_uv - near).rgb) * 0.11;
-    sum += (texture(_MainTex, v_uv + far).rgb + texture(_MainTex, v_uv - far).rgb) * 0.06;
-    weight += 0.34;
+  // Weights of a Gaussian whose deviation is two taps: exp(-i * i / 8) for i = 0 to 3.
+  float weights[4] = float[4](1.0, 0.8825, 0.6065, 0.3247);
+  vec3 sum = vec3(0.0);
+  float total = 0.0;
+  for (int y = -3; y <= 3; ++y) {
+    for (int x = -3; x <= 3; ++x) {
+      float weight = weights[abs(x)] * weights[abs(y)];
+      sum += texture(_MainTex, v_uv + vec2(float(x), float(y)) * step).rgb * weight;
+      total += weight;
+    }
   }
-  vec2 diagonal = step * 1.5;
-  vec2 crossed = vec2(diagonal.x, -diagonal.y);
-  sum += (texture(_MainTex, v_uv + diagonal).rgb + texture(_MainTex, v_uv - diagonal).rgb) * 0.08;
-  sum += (texture(_MainTex, v_uv + crossed).rgb + texture(_MainTex, v_uv - crossed).rgb) * 0.08;
-  weight += 0.32;
-  vec3 blurred = sum / weight;
+  vec3 blurred = sum / total;
   fragColor = vec4(mix(blurred, _Tint.rgb, _Tint.a), 1.0) * v_color;
 }

@@ -23,7 +23,8 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
       .Field("nearClipPlane", &Camera::nearClipPlane)
       .Field("farClipPlane", &Camera::farClipPlane)
       .Field("depth", &Camera::depth)
-      .Field("targetTexture", &Camera::targetTexture);
+      .Field("targetTexture", &Camera::targetTexture)
+      .Field("drawsInterface", &Camera::drawsInterface);
 }
 
 int Camera::PixelWidth() const {

@@ -45,6 +45,9 @@ class Camera : public Component {
   float farClipPlane = 1000;
   float depth = 0;                  ///< drawing order among cameras, lowest first
   Ref<RenderTarget> targetTexture;  ///< null: the phone's canvas
+  /// With a target: what is drawn onto the canvas (the interface, as it stands in this frame) is drawn over its
+  /// picture too, stretched from the screen's logical size, so that the picture is the whole screen.
+  bool drawsInterface = false;
 
   /// Whether objects of `layer` (0 to 31) are drawn by this camera.
   bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1u; }

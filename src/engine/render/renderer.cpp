@@ -43,6 +43,16 @@ void Renderer::DrawFrame(Engine& engine, GpuTarget& canvas) {
   // A drawer may remove itself or others while it runs.
   const std::vector<Drawer> drawers = drawers_;
 
+  const glm::mat4 logical = glm::ortho(0.0f, static_cast<float>(screen.width), 0.0f, static_cast<float>(screen.height));
+  auto drawCanvas = [&] {
+    for (const Drawer& drawer : drawers) {
+      if (!drawer.canvas) continue;
+      batch_.Begin(logical);
+      drawer.canvas(batch_);
+      batch_.End();
+    }
+  };
+
   bool canvasCleared = false;
   for (Camera* camera : cameras) {
     RenderTarget* target = camera->targetTexture.Get();
@@ -65,17 +75,14 @@ void Renderer::DrawFrame(Engine& engine, GpuTarget& canvas) {
       drawer.camera(*camera, batch_);
       batch_.End();
     }
+    // Its target's size need not be the screen's: the logical projection fills it all the same. On the canvas
+    // the interface comes at the end anyway, over every camera.
+    if (target && camera->drawsInterface) drawCanvas();
   }
 
   device_->BindTarget(&canvas);
   if (!canvasCleared) device_->Clear(&idleBackground, true);
-  const glm::mat4 logical = glm::ortho(0.0f, static_cast<float>(screen.width), 0.0f, static_cast<float>(screen.height));
-  for (const Drawer& drawer : drawers) {
-    if (!drawer.canvas) continue;
-    batch_.Begin(logical);
-    drawer.canvas(batch_);
-    batch_.End();
-  }
+  drawCanvas();
   lastFrame_ = device_->Stats();
 }
 

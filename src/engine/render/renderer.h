@@ -33,7 +33,8 @@ class Renderer {
 
   /// Draws what `camera` sees; called for every camera after its clear, with its target bound.
   using CameraDrawer = std::function<void(Camera& camera, QuadBatch& batch)>;
-  /// Draws onto the canvas in logical pixels from the bottom left, after every camera.
+  /// Draws onto the canvas in logical pixels from the bottom left, after every camera; also into the target of a
+  /// camera that `drawsInterface`, after what that camera sees, so it may run more than once a frame.
   using CanvasDrawer = std::function<void(QuadBatch& batch)>;
   /// Returns an id for RemoveDrawer. Drawers run in the order added.
   int AddCameraDrawer(CameraDrawer draw);

@@ -152,7 +152,9 @@ engine::Routine WindowManager::ShowPopup(PopupWindow* popup, std::optional<Windo
 }
 
 // Background capture. The renderer draws every active camera once a frame, each into its target: the effect
-// camera is given a render target before the frame ends and read back after it has been drawn.
+// camera is given a render target before the frame ends and read back after it has been drawn. It draws the
+// interface over its picture as well, so that the popup shows the screen beneath it, open popups included. The
+// new popup is not in it: its view stays inactive until it is shown, after the capture.
 
 engine::Camera* WindowManager::MainCamera() const {
   for (engine::Camera* camera : engine::Engine::Current().FindAll<engine::Camera>()) {
@@ -223,6 +225,8 @@ void WindowManager::ConfigureCanvasScreenShoot(engine::Camera* effectCamera) {
     effectCamera->orthographicSize = main->orthographicSize;
     effectCamera->Owner().SetPosition(main->Owner().Position());
   }
+  // The interface is drawn after the cameras: without this the picture would hold the world alone.
+  effectCamera->drawsInterface = true;
 }
 
 void WindowManager::ConfigureCanvasDefault() {}

@@ -143,6 +143,33 @@ TEST(Renderer, CamerasClearInDepthOrderIntoTheCanvasOrTheirTarget) {
                         1));
 }
 
+TEST(Renderer, ACameraThatDrawsTheInterfaceHasItOverItsPictureStretchedToItsTarget) {
+  RegisterRenderTypes();
+  testing_support::TestGame game;
+  game.Write("assets/targets.json", R"([{"$type": "RenderTarget", "$name": "Plain", "width": 54, "height": 96},
+    {"$type": "RenderTarget", "$name": "Whole", "width": 54, "height": 96}])");
+  game.Write("scenes/start.json", R"({"objects": [
+    {"name": "Plain", "components": [{"$type": "Camera", "backgroundColor": "#0000FF", "targetTexture": "Plain"}]},
+    {"name": "Whole", "components": [{"$type": "Camera", "backgroundColor": "#0000FF", "targetTexture": "Whole",
+                                      "drawsInterface": true}]}
+  ]})");
+  game.Start();
+  HeadlessWindow().Attach(game.Engine());
+  game.Load("start");
+  Renderer& renderer = HeadlessWindow().Renderer();
+  // The interface: red over the left half of the screen, in logical pixels.
+  const int drawer = renderer.AddCanvasDrawer([](QuadBatch& batch) { batch.AddRect({0, 0}, {270, 960}, Color{1, 0, 0, 1}); });
+  const Image screen = HeadlessWindow().Screenshot();
+  renderer.RemoveDrawer(drawer);
+  EXPECT_EQ(screen.Pixel(10, 480), 0xFF0000FFu);
+
+  const Image whole = game.Asset<RenderTarget>("Whole")->ReadPixels();
+  EXPECT_EQ(whole.Pixel(2, 2), 0xFF0000FFu);
+  EXPECT_EQ(whole.Pixel(25, 93), 0xFF0000FFu);
+  EXPECT_EQ(whole.Pixel(29, 48), 0x0000FFFFu) << "the half of the screen is the half of the target";
+  EXPECT_EQ(game.Asset<RenderTarget>("Plain")->ReadPixels().Pixel(2, 2), 0x0000FFFFu) << "other cameras draw no interface";
+}
+
 TEST(Renderer, MaterialsGiveTheirPropertiesAndGlobalsToTheirShader) {
   RegisterRenderTypes();
   testing_support::TestGame game;

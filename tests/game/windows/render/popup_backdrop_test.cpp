@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/render/headless_window.h"
@@ -60,6 +61,44 @@ TEST(PopupBackdrop, SoftensTheEdgesOfThePictureAndShadesIt) {
   EXPECT_GT(lastBlack, black + 30);
   EXPECT_LT(firstWhite, white - 30);
   EXPECT_EQ(drawn.Pixel(15, 4) & 0xFFu, 0xFFu);
+}
+
+TEST(PopupBackdrop, FrostsFineDetailEvenlyWithoutStripes) {
+  RegisterRenderTypes();
+  nelva::RegisterGameTypes();
+  testing_support::TestGame game;
+  std::filesystem::copy(NELVA_CONTENT_DIR, game.Folder() / "content",
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  game.Start();
+  Material* blur = game.Asset<Material>("PopupBackdropBlur");
+  ASSERT_NE(blur, nullptr);
+
+  // Columns one texel wide, black and white by turns, as small text leaves in a capture; smoothed as a capture is,
+  // and drawn at twice its size, as on the screen.
+  Image columns(32, 16);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 32; ++x) columns.SetPixel(x, y, x % 2 ? 0xFFFFFFFFu : 0x000000FFu);
+  }
+  Texture* picture = game.Engine().assets.Create<Texture>("Capture");
+  picture->smooth = true;
+  picture->SetPixels(columns);
+
+  RenderDevice& device = HeadlessWindow().Renderer().Device();
+  std::shared_ptr<GpuTarget> target = device.CreateTarget(64, 32, false);
+  device.BindTarget(target.get());
+  QuadBatch& batch = HeadlessWindow().Renderer().Batch();
+  batch.Begin(glm::ortho(0.0f, 64.0f, 0.0f, 32.0f));
+  batch.AddRect({0, 0}, {64, 32}, Color{1}, &picture->Gpu(device), {0, 0}, {1, 1}, blur);
+  batch.End();
+  const Image drawn = device.ReadPixels(*target);
+
+  // Away from the borders the columns melt into one even grey.
+  int low = 255, high = 0;
+  for (int x = 16; x < 48; ++x) {
+    low = std::min(low, Red(drawn.Pixel(x, 16)));
+    high = std::max(high, Red(drawn.Pixel(x, 16)));
+  }
+  EXPECT_LT(high - low, 16) << low << " to " << high;
 }
 
 }  // namespace
