@@ -123,6 +123,25 @@ TEST_F(TransitionsTest, ImmediateRequestSkipsTransitionsAndEndsTheRunningEntry) 
   EXPECT_EQ(Showing(), (std::vector<std::string>{"Guide"}));
 }
 
+TEST_F(TransitionsTest, ImmediateReturnToAWindowStillLeavingKeepsItOnScreen) {
+  WriteAnimated();
+  Start("Menu");
+  game.Frame(12);
+  manager->NavigateTo(Id("Guide"));
+  game.Frame(2);  // Menu's exit is under way
+  ASSERT_EQ(Record("Menu")->CurrentAnimation, Context::Exit);
+  manager->NavigateTo(Id("Menu"), std::nullopt, Priority::ExecuteImmediate);
+  EXPECT_EQ(Showing(), (std::vector<std::string>{"Menu"}));
+  // The exit cut short by the immediate show must not hide Menu when its clip would have ended.
+  game.Frame(30);
+  EXPECT_EQ(Showing(), (std::vector<std::string>{"Menu"}));
+  EXPECT_TRUE(manager->IsReady());
+  manager->NavigateTo(Id("Guide"));
+  game.Frame(30);
+  EXPECT_EQ(Showing(), (std::vector<std::string>{"Guide"}));
+  EXPECT_TRUE(manager->IsReady());
+}
+
 TEST_F(TransitionsTest, DurationSignPicksTheEndingEvent) {
   // Guide's entry ends with its clip's start (negative duration); its exit after a delay held on the first frame.
   WriteAnimated(R"("animations": [{"animationContext": "Entry", "animation": "Tween", "duration": -1},
