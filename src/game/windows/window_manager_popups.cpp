@@ -148,6 +148,12 @@ engine::Routine WindowManager::ShowPopup(PopupWindow* popup, std::optional<Windo
     co_await capture;
   }
   isProcessingPopup = false;
+  // Closed at once while it was being prepared: it stays shut, and the requests that waited behind it run.
+  if (std::find(PopupStack.begin(), PopupStack.end(), popup) == PopupStack.end()) {
+    Info("The popup: " + Text(popup) + " was closed while it was being prepared.");
+    CheckNavigationQueue();
+    co_return;
+  }
   ShowWindow(popup, true, nullptr, configuration, false);
 }
 

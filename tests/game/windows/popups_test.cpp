@@ -185,5 +185,22 @@ TEST_F(PopupsTest, QueuedRequestsWaitBehindAPopupBeingPrepared) {
   EXPECT_EQ(Stack(), (std::vector<std::string>{"Card"}));
 }
 
+TEST_F(PopupsTest, AnImmediateCloseDuringThePreparationKeepsThePopupShut) {
+  game.Write("templates/effects/blur.json", R"({"name": "Blur", "components": [{"$type": "Camera"}]})");
+  Write({Nav("Home", 1, {}), Popup("Info", R"(, "effect": "effects/blur")"), Popup("Card")});
+  Start("Home");
+  manager->NavigateTo(Id("Info"));
+  ASSERT_TRUE(manager->isProcessingPopup);
+  manager->NavigateTo(Id("Card"));  // waits behind the opening
+  manager->ClosePopup(Id("Info"), Priority::ExecuteImmediate);
+  EXPECT_TRUE(Stack().empty());
+  game.Frame(2);
+  // The capture ends after the close: the closed popup is not shown, and the queue goes on.
+  EXPECT_EQ(Showing(), (std::vector<std::string>{"Home", "Card"}));
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"Card"}));
+  EXPECT_FALSE(manager->isProcessingPopup);
+  EXPECT_TRUE(manager->IsReady());
+}
+
 }  // namespace
 }  // namespace windows_test
