@@ -72,6 +72,8 @@ void WindowManager::SetPopup(PopupWindow* popup, const std::optional<WindowConfi
   SetWindowVisibility(true);
   AddToPopupStack(popup, index);
   CurrentPopup = popup;
+  // On top now; one that was closed while covered still counted as in the background.
+  popup->SetVisibility(WindowVisibility::Foreground);
   isProcessingPopup = true;
   StartRoutine(ShowPopup(popup, configuration));
 }

@@ -185,6 +185,19 @@ TEST_F(PopupsTest, QueuedRequestsWaitBehindAPopupBeingPrepared) {
   EXPECT_EQ(Stack(), (std::vector<std::string>{"Card"}));
 }
 
+TEST_F(PopupsTest, APopupClosedWhileCoveredIsInFrontWhenOpenedAgain) {
+  Write({Nav("Home", 1, {}), Popup("Info"), Popup("Card")});
+  Start("Home");
+  manager->NavigateTo(Id("Info"));
+  manager->NavigateTo(Id("Card"));
+  manager->ClosePopup(Id("Info"));  // closed while Card covers it
+  manager->ClosePopup(Id("Card"));
+  manager->NavigateTo(Id("Info"));
+  EXPECT_EQ(manager->CurrentPopup, Record("Info"));
+  EXPECT_EQ(Record("Info")->Visibility, Visibility::Foreground);
+  EXPECT_EQ(Record("Home")->Visibility, Visibility::Background);
+}
+
 TEST_F(PopupsTest, AnImmediateCloseDuringThePreparationKeepsThePopupShut) {
   game.Write("templates/effects/blur.json", R"({"name": "Blur", "components": [{"$type": "Camera"}]})");
   Write({Nav("Home", 1, {}), Popup("Info", R"(, "effect": "effects/blur")"), Popup("Card")});
