@@ -118,7 +118,10 @@ void Window::Hide(bool forwardContext, Window* referenceWindow, bool playAnimati
 bool Window::InterruptAnimation() {
   if (CurrentAnimation == GUIAnimationContext::None || CurrentAnimation == GUIAnimationContext::Loop) return false;
   const GUIAnimationContext interrupted = CurrentAnimation;
-  if (WindowAnimator* animator = windowAnimator.Get()) animator->RemoveAnimationEndListener(this);
+  if (WindowAnimator* animator = windowAnimator.Get()) {
+    animator->RemoveAnimationEndListener(this);
+    animator->CancelDelayedStart();
+  }
   CurrentAnimation = GUIAnimationContext::None;
   OnAnimationEndWindowManager(this, interrupted);
   OnAnimationEndLogic(this, interrupted);

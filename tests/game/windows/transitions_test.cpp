@@ -142,6 +142,26 @@ TEST_F(TransitionsTest, ImmediateReturnToAWindowStillLeavingKeepsItOnScreen) {
   EXPECT_TRUE(manager->IsReady());
 }
 
+TEST_F(TransitionsTest, AnImmediateShowCancelsAnExitStillWaitingItsDelay) {
+  WriteAnimated(R"("animations": [{"animationContext": "Entry", "animation": "Tween", "duration": 1},
+                                  {"animationContext": "Exit", "animation": "Tween", "delay": 0.5, "duration": 1}])");
+  Start("Menu");
+  game.Frame(12);
+  manager->NavigateTo(Id("Guide"));
+  game.Frame(12);
+  manager->NavigateTo(Id("Menu"));
+  game.Frame(5);  // Guide's exit waits its delay
+  ASSERT_EQ(Record("Guide")->CurrentAnimation, Context::Exit);
+  manager->NavigateTo(Id("Guide"), std::nullopt, Priority::ExecuteImmediate);
+  game.Frame(60);
+  // The delayed exit does not start once its window is back: Guide rests in the pose its entry ends in.
+  auto* animator = Record("Guide")->ViewObject->GetComponent<engine::Animator>();
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Entry_");
+  EXPECT_FALSE(animator->Enabled());
+  EXPECT_EQ(Showing(), (std::vector<std::string>{"Guide"}));
+  EXPECT_TRUE(manager->IsReady());
+}
+
 TEST_F(TransitionsTest, DurationSignPicksTheEndingEvent) {
   // Guide's entry ends with its clip's start (negative duration); its exit after a delay held on the first frame.
   WriteAnimated(R"("animations": [{"animationContext": "Entry", "animation": "Tween", "duration": -1},
