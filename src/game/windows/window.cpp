@@ -89,7 +89,18 @@ void Window::Show(int siblignIndex, bool forwardContext, Window* referenceWindow
   OnPreShowLogic(this, forwardContext);
   OnPreShowExternal(this, forwardContext);
   const bool returning = !forwardContext && GetAnimationOfContext(GUIAnimationContext::EntryReturning, referenceWindow);
-  PlayAnimation(returning ? GUIAnimationContext::EntryReturning : GUIAnimationContext::Entry, referenceWindow, skipAnimation);
+  const GUIAnimationContext entry = returning ? GUIAnimationContext::EntryReturning : GUIAnimationContext::Entry;
+  // A skipped entry cuts short a transition that is still running (an exit, say): ended here, the exit's clip can
+  // no longer end it later and hide the window just shown. The view is put in the pose its entry ends in.
+  if (skipAnimation && InterruptAnimation()) {
+    const GUIAnimation* shown = GetAnimationOfContext(entry, referenceWindow);
+    WindowAnimator* animator = windowAnimator.Get();
+    if (shown && animator && animator->HasAnimator()) {
+      animator->SampleAnimationEnd(*shown);
+      animator->animator->SetEnabled(false);
+    }
+  }
+  PlayAnimation(entry, referenceWindow, skipAnimation);
 }
 
 void Window::Hide(bool forwardContext, Window* referenceWindow, bool playAnimation) {
@@ -104,14 +115,18 @@ void Window::Hide(bool forwardContext, Window* referenceWindow, bool playAnimati
   PlayAnimation(returning ? GUIAnimationContext::ExitReturning : GUIAnimationContext::Exit, referenceWindow, playAnimation);
 }
 
-void Window::InterruptAnimation() {
-  if (CurrentAnimation == GUIAnimationContext::None || CurrentAnimation == GUIAnimationContext::Loop) return;
+bool Window::InterruptAnimation() {
+  if (CurrentAnimation == GUIAnimationContext::None || CurrentAnimation == GUIAnimationContext::Loop) return false;
   const GUIAnimationContext interrupted = CurrentAnimation;
-  if (WindowAnimator* animator = windowAnimator.Get()) animator->RemoveAnimationEndListener(this);
+  if (WindowAnimator* animator = windowAnimator.Get()) {
+    animator->RemoveAnimationEndListener(this);
+    animator->CancelDelayedStart();
+  }
   CurrentAnimation = GUIAnimationContext::None;
   OnAnimationEndWindowManager(this, interrupted);
   OnAnimationEndLogic(this, interrupted);
   OnAnimationEndExternal(this, interrupted);
+  return true;
 }
 
 void Window::ReconfigureView(const std::optional<WindowConfiguration>& windowConfiguration) {

@@ -120,7 +120,8 @@ class Window : public IWindowAnimationEndListener {
 
  private:
   /// Ends a transition that is cut short by a skipped one: its end is reported, and its own end point does not run.
-  void InterruptAnimation();
+  /// False when none was running.
+  bool InterruptAnimation();
   WindowAnimator* FindOrAddAnimator();
 };
 

@@ -69,6 +69,12 @@ engine::Routine WindowAnimator::DelayedStart(GUIAnimationContext currentAnimatio
   PlayAnimation(currentAnimation, transition, true);
 }
 
+void WindowAnimator::CancelDelayedStart() {
+  // The delayed start is the only routine this component starts.
+  StopAllRoutines();
+  if (animator) animator->speed = 1;
+}
+
 void WindowAnimator::TweenStarted() {
   if (guiAnimation.duration < 0 && !OnAnimationEnd.empty()) ExecuteLogic();
 }

@@ -36,6 +36,8 @@ class WindowAnimator : public engine::Component {
   void AddAnimationEndListener(IWindowAnimationEndListener* listener);
   void RemoveAnimationEndListener(IWindowAnimationEndListener* listener);
   bool HasAnimator();
+  /// Drops a transition still waiting its delay: it will not start, and the animator plays at speed 1 again.
+  void CancelDelayedStart();
 
   GUIAnimation guiAnimation;  ///< the transition now playing
   engine::Ref<engine::Animator> animator;

@@ -72,6 +72,8 @@ void WindowManager::SetPopup(PopupWindow* popup, const std::optional<WindowConfi
   SetWindowVisibility(true);
   AddToPopupStack(popup, index);
   CurrentPopup = popup;
+  // On top now; one that was closed while covered still counted as in the background.
+  popup->SetVisibility(WindowVisibility::Foreground);
   isProcessingPopup = true;
   StartRoutine(ShowPopup(popup, configuration));
 }
@@ -148,6 +150,12 @@ engine::Routine WindowManager::ShowPopup(PopupWindow* popup, std::optional<Windo
     co_await capture;
   }
   isProcessingPopup = false;
+  // Closed at once while it was being prepared: it stays shut, and the requests that waited behind it run.
+  if (std::find(PopupStack.begin(), PopupStack.end(), popup) == PopupStack.end()) {
+    Info("The popup: " + Text(popup) + " was closed while it was being prepared.");
+    CheckNavigationQueue();
+    co_return;
+  }
   ShowWindow(popup, true, nullptr, configuration, false);
 }
 

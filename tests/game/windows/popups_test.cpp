@@ -185,5 +185,35 @@ TEST_F(PopupsTest, QueuedRequestsWaitBehindAPopupBeingPrepared) {
   EXPECT_EQ(Stack(), (std::vector<std::string>{"Card"}));
 }
 
+TEST_F(PopupsTest, APopupClosedWhileCoveredIsInFrontWhenOpenedAgain) {
+  Write({Nav("Home", 1, {}), Popup("Info"), Popup("Card")});
+  Start("Home");
+  manager->NavigateTo(Id("Info"));
+  manager->NavigateTo(Id("Card"));
+  manager->ClosePopup(Id("Info"));  // closed while Card covers it
+  manager->ClosePopup(Id("Card"));
+  manager->NavigateTo(Id("Info"));
+  EXPECT_EQ(manager->CurrentPopup, Record("Info"));
+  EXPECT_EQ(Record("Info")->Visibility, Visibility::Foreground);
+  EXPECT_EQ(Record("Home")->Visibility, Visibility::Background);
+}
+
+TEST_F(PopupsTest, AnImmediateCloseDuringThePreparationKeepsThePopupShut) {
+  game.Write("templates/effects/blur.json", R"({"name": "Blur", "components": [{"$type": "Camera"}]})");
+  Write({Nav("Home", 1, {}), Popup("Info", R"(, "effect": "effects/blur")"), Popup("Card")});
+  Start("Home");
+  manager->NavigateTo(Id("Info"));
+  ASSERT_TRUE(manager->isProcessingPopup);
+  manager->NavigateTo(Id("Card"));  // waits behind the opening
+  manager->ClosePopup(Id("Info"), Priority::ExecuteImmediate);
+  EXPECT_TRUE(Stack().empty());
+  game.Frame(2);
+  // The capture ends after the close: the closed popup is not shown, and the queue goes on.
+  EXPECT_EQ(Showing(), (std::vector<std::string>{"Home", "Card"}));
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"Card"}));
+  EXPECT_FALSE(manager->isProcessingPopup);
+  EXPECT_TRUE(manager->IsReady());
+}
+
 }  // namespace
 }  // namespace windows_test

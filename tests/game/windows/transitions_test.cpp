@@ -123,6 +123,45 @@ TEST_F(TransitionsTest, ImmediateRequestSkipsTransitionsAndEndsTheRunningEntry) 
   EXPECT_EQ(Showing(), (std::vector<std::string>{"Guide"}));
 }
 
+TEST_F(TransitionsTest, ImmediateReturnToAWindowStillLeavingKeepsItOnScreen) {
+  WriteAnimated();
+  Start("Menu");
+  game.Frame(12);
+  manager->NavigateTo(Id("Guide"));
+  game.Frame(2);  // Menu's exit is under way
+  ASSERT_EQ(Record("Menu")->CurrentAnimation, Context::Exit);
+  manager->NavigateTo(Id("Menu"), std::nullopt, Priority::ExecuteImmediate);
+  EXPECT_EQ(Showing(), (std::vector<std::string>{"Menu"}));
+  // The exit cut short by the immediate show must not hide Menu when its clip would have ended.
+  game.Frame(30);
+  EXPECT_EQ(Showing(), (std::vector<std::string>{"Menu"}));
+  EXPECT_TRUE(manager->IsReady());
+  manager->NavigateTo(Id("Guide"));
+  game.Frame(30);
+  EXPECT_EQ(Showing(), (std::vector<std::string>{"Guide"}));
+  EXPECT_TRUE(manager->IsReady());
+}
+
+TEST_F(TransitionsTest, AnImmediateShowCancelsAnExitStillWaitingItsDelay) {
+  WriteAnimated(R"("animations": [{"animationContext": "Entry", "animation": "Tween", "duration": 1},
+                                  {"animationContext": "Exit", "animation": "Tween", "delay": 0.5, "duration": 1}])");
+  Start("Menu");
+  game.Frame(12);
+  manager->NavigateTo(Id("Guide"));
+  game.Frame(12);
+  manager->NavigateTo(Id("Menu"));
+  game.Frame(5);  // Guide's exit waits its delay
+  ASSERT_EQ(Record("Guide")->CurrentAnimation, Context::Exit);
+  manager->NavigateTo(Id("Guide"), std::nullopt, Priority::ExecuteImmediate);
+  game.Frame(60);
+  // The delayed exit does not start once its window is back: Guide rests in the pose its entry ends in.
+  auto* animator = Record("Guide")->ViewObject->GetComponent<engine::Animator>();
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Entry_");
+  EXPECT_FALSE(animator->Enabled());
+  EXPECT_EQ(Showing(), (std::vector<std::string>{"Guide"}));
+  EXPECT_TRUE(manager->IsReady());
+}
+
 TEST_F(TransitionsTest, DurationSignPicksTheEndingEvent) {
   // Guide's entry ends with its clip's start (negative duration); its exit after a delay held on the first frame.
   WriteAnimated(R"("animations": [{"animationContext": "Entry", "animation": "Tween", "duration": -1},
