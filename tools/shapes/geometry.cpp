@@ -407,6 +407,51 @@ void jitter(Mesh& mesh, float amount, std::uint32_t seed) {
   }
 }
 
+void split_along(Mesh& mesh, const std::function<float(glm::vec3)>& field) {
+  std::vector<float> values;
+  for (glm::vec3 p : mesh.positions) values.push_back(field(p));
+  std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> cuts;
+  auto cut = [&](std::uint32_t a, std::uint32_t b) {
+    if (a > b) std::swap(a, b);
+    auto [at, added] = cuts.try_emplace({a, b}, 0);
+    if (!added) return at->second;
+    // Bisection from the lower index, so the point is the same whichever triangle asks first.
+    glm::vec3 low = mesh.positions[a], high = mesh.positions[b];
+    bool low_inside = values[a] > 0;
+    for (int step = 0; step < 12; ++step) {
+      glm::vec3 middle = (low + high) * 0.5f;
+      if ((field(middle) > 0) == low_inside) low = middle;
+      else high = middle;
+    }
+    at->second = static_cast<std::uint32_t>(mesh.positions.size());
+    mesh.positions.push_back((low + high) * 0.5f);
+    return at->second;
+  };
+  std::vector<glm::uvec3> triangles;
+  std::vector<glm::vec3> colours;
+  for (std::size_t i = 0; i < mesh.triangles.size(); ++i) {
+    glm::uvec3 t = mesh.triangles[i];
+    glm::vec3 colour = mesh.triangle_colours[i];
+    bool inside[3] = {values[t.x] > 0, values[t.y] > 0, values[t.z] > 0};
+    if (inside[0] == inside[1] && inside[1] == inside[2]) {
+      triangles.push_back(t);
+      colours.push_back(colour);
+      continue;
+    }
+    // Rotate so that corner 0 is the one alone on its side; the winding is kept.
+    int alone = inside[0] != inside[1] && inside[0] != inside[2] ? 0 : inside[1] != inside[0] && inside[1] != inside[2] ? 1 : 2;
+    std::uint32_t a = t[alone], b = t[(alone + 1) % 3], c = t[(alone + 2) % 3];
+    std::uint32_t ab = cut(a, b), ac = cut(a, c);
+    for (glm::uvec3 piece : {glm::uvec3(a, ab, ac), glm::uvec3(ab, b, c), glm::uvec3(ab, c, ac)}) {
+      if (degenerate(mesh, piece)) continue;
+      triangles.push_back(piece);
+      colours.push_back(colour);
+    }
+  }
+  mesh.triangles = std::move(triangles);
+  mesh.triangle_colours = std::move(colours);
+}
+
 Random::Random(std::uint32_t seed) : engine_(seed) {}
 
 float Random::uniform(float low, float high) {
@@ -427,8 +472,7 @@ Shaded shade(const Mesh& mesh, float smooth_degrees) {
   for (std::uint32_t i = 0; i < mesh.triangles.size(); ++i) {
     glm::uvec3 t = mesh.triangles[i];
     glm::vec3 a = mesh.positions[t.x], b = mesh.positions[t.y], c = mesh.positions[t.z];
-    // Area-weighted: a sliver next to a big face must not tilt its normal.
-    face_normals.push_back(glm::cross(b - a, c - a));
+    face_normals.push_back(glm::normalize(glm::cross(b - a, c - a)));
     for (int k = 0; k < 3; ++k) faces_at[t[k]].push_back(i);
   }
   float threshold = std::cos(radians(std::max(smooth_degrees, 0.0f)));
@@ -436,8 +480,15 @@ Shaded shade(const Mesh& mesh, float smooth_degrees) {
   Shaded out;
   std::map<std::tuple<std::uint32_t, int, int, int, int, int, int>, std::uint32_t> seen;
   auto quantise = [](float value) { return static_cast<int>(std::lround(value * 4096)); };
+  // Each face counts by its angle at the corner, so that cutting a face in pieces (for paint) changes no normal.
+  auto corner_angle = [&](std::uint32_t face, std::uint32_t p) {
+    glm::uvec3 t = mesh.triangles[face];
+    int k = t.x == p ? 0 : t.y == p ? 1 : 2;
+    glm::vec3 e1 = mesh.positions[t[(k + 1) % 3]] - mesh.positions[p], e2 = mesh.positions[t[(k + 2) % 3]] - mesh.positions[p];
+    return std::acos(std::clamp(glm::dot(glm::normalize(e1), glm::normalize(e2)), -1.0f, 1.0f));
+  };
   for (std::uint32_t i = 0; i < mesh.triangles.size(); ++i) {
-    glm::vec3 own = glm::normalize(face_normals[i]);
+    glm::vec3 own = face_normals[i];
     glm::vec3 colour = mesh.triangle_colours[i];
     for (int k = 0; k < 3; ++k) {
       std::uint32_t p = mesh.triangles[i][k];
@@ -445,7 +496,7 @@ Shaded shade(const Mesh& mesh, float smooth_degrees) {
       if (flat) sum = own;
       else
         for (std::uint32_t other : faces_at[p])
-          if (glm::dot(glm::normalize(face_normals[other]), own) >= threshold - 1e-6f) sum += face_normals[other];
+          if (glm::dot(face_normals[other], own) >= threshold - 1e-6f) sum += face_normals[other] * corner_angle(other, p);
       glm::vec3 normal = glm::length(sum) > 1e-12f ? glm::normalize(sum) : own;
       auto key = std::make_tuple(p, quantise(normal.x), quantise(normal.y), quantise(normal.z), quantise(colour.r),
                                  quantise(colour.g), quantise(colour.b));

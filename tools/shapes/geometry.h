@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <random>
@@ -58,6 +59,11 @@ void bend(Mesh& mesh, int axis, int towards, float degrees);
 void twist(Mesh& mesh, int axis, float degrees);
 // Moves every position by up to `amount` each way, the same for the same seed.
 void jitter(Mesh& mesh, float amount, std::uint32_t seed);
+
+// Cuts every triangle that `field` changes sign across along its zero line (found by bisection), so that a paint
+// border is a clean line rather than a saw of whole triangles. Positions a cut makes on a shared edge are the same
+// from both sides, so weld() joins them.
+void split_along(Mesh& mesh, const std::function<float(glm::vec3)>& field);
 
 // A small portable random source: std::mt19937's sequence is fixed by the standard, its distributions are not.
 class Random {

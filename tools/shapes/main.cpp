@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
       nelva::shapes::Scene scene = nelva::shapes::load_recipe(argv[2]);
       nelva::shapes::write_preview(scene, argv[3], size);
       std::printf("%s: %zu triangles\n", argv[2], triangle_count(scene));
+      for (const auto& mesh : scene.meshes) std::printf("  %s: %zu\n", mesh.name.c_str(), mesh.shaded.indices.size() / 3);
       return 0;
     }
     if (argc != 3 || std::string(argv[1]).starts_with("-")) return usage();

@@ -311,37 +311,49 @@ Mesh scatter(const Mesh& shape, const Value& recipe) {
   return out;
 }
 
+// A paint layer is a colour where every one of its fields is above 0; the mesh is cut along each field's zero line
+// first, so that the colour border is clean.
 void paint(Mesh& mesh, const Value& list, const std::function<glm::vec3(const Value&)>& colour_of) {
   for (const Value& layer : list.items()) {
     std::string type = layer.at("type").text();
     glm::vec3 colour = colour_of(layer.at("colour"));
+    std::vector<std::function<float(glm::vec3)>> fields;
+    auto bounds = [&](int axis) {
+      if (layer.has("from")) fields.push_back([axis, from = layer.number("from", 0)](glm::vec3 p) { return p[axis] - from; });
+      if (layer.has("to")) fields.push_back([axis, to = layer.number("to", 0)](glm::vec3 p) { return to - p[axis]; });
+    };
+    if (type == "stripes") {
+      layer.only({"type", "colour", "axis", "period", "width", "offset", "wave", "wave_axis", "wave_period", "from", "to"});
+      int axis = layer.axis("axis", 0), wave_axis = layer.axis("wave_axis", 1);
+      float period = layer.positive("period", 0.2f), width = layer.number("width", 0.5f), offset = layer.number("offset", 0);
+      if (width <= 0 || width >= 1) layer.at("width").fail("a stripe's width is a share of its period, between 0 and 1");
+      float wave = layer.number("wave", 0), wave_period = layer.positive("wave_period", 1);
+      // Above 0 on the first `width` of each period; smooth, so that the zero line can be found between two corners.
+      fields.push_back([=](glm::vec3 p) {
+        constexpr float tau = 2 * std::numbers::pi_v<float>;
+        float s = p[axis] + offset + wave * std::sin(p[wave_axis] * tau / wave_period);
+        return std::cos(tau * (s / period - width / 2)) - std::cos(std::numbers::pi_v<float> * width);
+      });
+      bounds(axis);
+    } else if (type == "range") {
+      layer.only({"type", "colour", "axis", "from", "to"});
+      bounds(layer.axis("axis", 1));
+    } else if (type == "sphere") {
+      layer.only({"type", "colour", "centre", "radius"});
+      fields.push_back([centre = layer.at("centre").vec3(), radius = layer.positive("radius", 0.1f)](glm::vec3 p) {
+        return radius - glm::length(p - centre);
+      });
+    } else {
+      layer.at("type").fail("unknown paint \"" + type + "\" (stripes, range, sphere)");
+    }
+    for (const auto& field : fields) split_along(mesh, field);
     for (std::size_t i = 0; i < mesh.triangles.size(); ++i) {
       glm::uvec3 t = mesh.triangles[i];
       glm::vec3 c = (mesh.positions[t.x] + mesh.positions[t.y] + mesh.positions[t.z]) / 3.0f;
-      bool hit = false;
-      if (type == "stripes") {
-        layer.only({"type", "colour", "axis", "period", "width", "offset", "wave", "wave_axis", "wave_period", "from", "to"});
-        int axis = layer.axis("axis", 0);
-        float period = layer.positive("period", 0.2f);
-        float wave = layer.number("wave", 0);
-        int wave_axis = layer.axis("wave_axis", 1);
-        float s = c[axis] + layer.number("offset", 0) +
-                  wave * std::sin(c[wave_axis] * 2 * std::numbers::pi_v<float> / layer.positive("wave_period", 1));
-        float phase = s / period - std::floor(s / period);
-        hit = phase < layer.number("width", 0.5f) && c[axis] >= layer.number("from", -INFINITY) && c[axis] <= layer.number("to", INFINITY);
-      } else if (type == "range") {
-        layer.only({"type", "colour", "axis", "from", "to"});
-        int axis = layer.axis("axis", 1);
-        hit = c[axis] >= layer.number("from", -INFINITY) && c[axis] <= layer.number("to", INFINITY);
-      } else if (type == "sphere") {
-        layer.only({"type", "colour", "centre", "radius"});
-        hit = glm::length(c - layer.at("centre").vec3()) <= layer.positive("radius", 0.1f);
-      } else {
-        layer.at("type").fail("unknown paint \"" + type + "\" (stripes, range, sphere)");
-      }
-      if (hit) mesh.triangle_colours[i] = colour;
+      if (std::all_of(fields.begin(), fields.end(), [&](const auto& field) { return field(c) > 0; })) mesh.triangle_colours[i] = colour;
     }
   }
+  mesh.weld();
 }
 
 float smoothstep01(float x) {
