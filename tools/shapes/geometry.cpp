@@ -1,8 +1,9 @@
 #include "geometry.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <algorithm>
 #include <cmath>
-#include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <numbers>
 #include <tuple>
@@ -274,8 +275,10 @@ Mesh extrusion(const std::vector<glm::vec2>& outline_in, float depth, float beve
     inset[i] = at + mitre * length;
   }
   std::vector<std::pair<const std::vector<glm::vec2>*, float>> layers;
-  if (bevel > 0) layers = {{&inset, -h}, {&outline, -h + bevel}, {&outline, h - bevel}, {&inset, h}};
-  else layers = {{&outline, -h}, {&outline, h}};
+  if (bevel > 0)
+    layers = {{&inset, -h}, {&outline, -h + bevel}, {&outline, h - bevel}, {&inset, h}};
+  else
+    layers = {{&outline, -h}, {&outline, h}};
   Mesh mesh;
   for (auto [points, z] : layers)
     for (glm::vec2 p : *points) mesh.positions.push_back({p.x, p.y, z});
@@ -323,9 +326,12 @@ Mesh tube(const std::vector<glm::vec3>& path, const std::vector<float>& radii, i
   glm::vec3 normal = glm::normalize(glm::cross(glm::cross(tangent, helper), tangent));
   for (std::size_t i = 0; i < points.size(); ++i) {
     glm::vec3 next_tangent;
-    if (i == 0) next_tangent = glm::normalize(points[1] - points[0]);
-    else if (i + 1 == points.size()) next_tangent = glm::normalize(points[i] - points[i - 1]);
-    else next_tangent = glm::normalize(points[i + 1] - points[i - 1]);
+    if (i == 0)
+      next_tangent = glm::normalize(points[1] - points[0]);
+    else if (i + 1 == points.size())
+      next_tangent = glm::normalize(points[i] - points[i - 1]);
+    else
+      next_tangent = glm::normalize(points[i + 1] - points[i - 1]);
     glm::vec3 axis = glm::cross(tangent, next_tangent);
     if (glm::length(axis) > 1e-6f) {
       float angle = std::acos(std::clamp(glm::dot(tangent, next_tangent), -1.0f, 1.0f));
@@ -420,8 +426,10 @@ void split_along(Mesh& mesh, const std::function<float(glm::vec3)>& field) {
     bool low_inside = values[a] > 0;
     for (int step = 0; step < 12; ++step) {
       glm::vec3 middle = (low + high) * 0.5f;
-      if ((field(middle) > 0) == low_inside) low = middle;
-      else high = middle;
+      if ((field(middle) > 0) == low_inside)
+        low = middle;
+      else
+        high = middle;
     }
     at->second = static_cast<std::uint32_t>(mesh.positions.size());
     mesh.positions.push_back((low + high) * 0.5f);
@@ -493,7 +501,8 @@ Shaded shade(const Mesh& mesh, float smooth_degrees) {
     for (int k = 0; k < 3; ++k) {
       std::uint32_t p = mesh.triangles[i][k];
       glm::vec3 sum(0);
-      if (flat) sum = own;
+      if (flat)
+        sum = own;
       else
         for (std::uint32_t other : faces_at[p])
           if (glm::dot(face_normals[other], own) >= threshold - 1e-6f) sum += face_normals[other] * corner_angle(other, p);

@@ -2,10 +2,11 @@
 // the normals that make a chunky shape look soft.
 #pragma once
 
-#include <cstdint>
-#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include <cstdint>
+#include <functional>
 #include <random>
 #include <vector>
 

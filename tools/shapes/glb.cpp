@@ -165,7 +165,8 @@ std::vector<unsigned char> to_glb(const Scene& scene) {
     tinygltf::Node out;
     out.name = node.name;
     if (node.translation != glm::vec3(0)) out.translation = doubles(node.translation);
-    if (node.rotation != glm::quat(1, 0, 0, 0)) out.rotation = {node.rotation.x, node.rotation.y, node.rotation.z, node.rotation.w};
+    if (node.rotation != glm::quat(1, 0, 0, 0))
+      out.rotation = {node.rotation.x, node.rotation.y, node.rotation.z, node.rotation.w};
     if (node.scale != glm::vec3(1)) out.scale = doubles(node.scale);
     out.mesh = node.mesh;
     if (node.skinned) out.skin = skin;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+
 #include <stdexcept>
 #include <string>
 #include <unordered_map>

@@ -1,11 +1,12 @@
 #include "preview.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
-#include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
 #include <vector>
 
@@ -54,7 +55,8 @@ glm::vec3 light(glm::vec3 albedo, glm::vec3 normal) {
   glm::vec3 key = glm::normalize(glm::vec3(-0.5f, 0.8f, 0.6f));
   float diffuse = std::max(glm::dot(normal, key), 0.0f);
   float sky = 0.5f + 0.5f * normal.y;
-  return albedo * (glm::vec3(1.0f, 0.96f, 0.9f) * diffuse * 0.85f + glm::mix(glm::vec3(0.25f, 0.22f, 0.2f), glm::vec3(0.45f, 0.5f, 0.6f), sky));
+  return albedo * (glm::vec3(1.0f, 0.96f, 0.9f) * diffuse * 0.85f +
+                   glm::mix(glm::vec3(0.25f, 0.22f, 0.2f), glm::vec3(0.45f, 0.5f, 0.6f), sky));
 }
 
 void draw_view(Image& image, int left, int size, const std::vector<Triangle>& triangles, const glm::mat3& view) {

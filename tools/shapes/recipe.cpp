@@ -1,9 +1,10 @@
 #include "recipe.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -36,7 +37,8 @@ class Value {
   std::vector<Value> items() const {
     if (!value_->is_array()) fail("should be a list");
     std::vector<Value> out;
-    for (std::size_t i = 0; i < value_->size(); ++i) out.emplace_back(*document_, (*value_)[i], pointer_ + "/" + std::to_string(i));
+    for (std::size_t i = 0; i < value_->size(); ++i)
+      out.emplace_back(*document_, (*value_)[i], pointer_ + "/" + std::to_string(i));
     return out;
   }
   // Every key must be one that is read: a misspelt key would otherwise be dropped without a word.
@@ -62,7 +64,8 @@ class Value {
   int count(const std::string& key, int fallback, int least) const {
     if (!has(key)) return fallback;
     Value v = at(key);
-    if (!v.raw().is_number_integer() || v.raw().get<int>() < least) v.fail("should be a whole number of at least " + std::to_string(least));
+    if (!v.raw().is_number_integer() || v.raw().get<int>() < least)
+      v.fail("should be a whole number of at least " + std::to_string(least));
     return v.raw().get<int>();
   }
   bool flag(const std::string& key, bool fallback) const {
@@ -122,7 +125,9 @@ glm::vec3 parse_hex(const Value& value) {
   std::string text = value.text();
   if (text.size() != 7 || text[0] != '#' || text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
     value.fail("a colour is written #rrggbb");
-  auto channel = [&](int at) { return static_cast<float>(std::stoi(text.substr(static_cast<std::size_t>(at), 2), nullptr, 16)) / 255.0f; };
+  auto channel = [&](int at) {
+    return static_cast<float>(std::stoi(text.substr(static_cast<std::size_t>(at), 2), nullptr, 16)) / 255.0f;
+  };
   return srgb_to_linear({channel(1), channel(3), channel(5)});
 }
 
@@ -147,11 +152,14 @@ struct Transform {
     return glm::translate(glm::mat4(1), translation) * glm::mat4_cast(rotation) * glm::scale(glm::mat4(1), scale);
   }
   // The same transform seen in the mirror x -> -x: M' = S M S.
-  Transform mirrored() const { return {{-translation.x, translation.y, translation.z}, {rotation.w, rotation.x, -rotation.y, -rotation.z}, scale}; }
+  Transform mirrored() const {
+    return {{-translation.x, translation.y, translation.z}, {rotation.w, rotation.x, -rotation.y, -rotation.z}, scale};
+  }
 };
 
 Transform read_transform(const Value& part) {
-  return {part.vec3("position", glm::vec3(0)), euler_degrees(part.vec3("rotation", glm::vec3(0))), part.scale("scale", glm::vec3(1))};
+  return {part.vec3("position", glm::vec3(0)), euler_degrees(part.vec3("rotation", glm::vec3(0))),
+          part.scale("scale", glm::vec3(1))};
 }
 
 Mesh read_shape(const Value& shape) {
@@ -175,11 +183,13 @@ Mesh read_shape(const Value& shape) {
   }
   if (type == "capsule") {
     shape.only({"type", "radius", "height", "segments", "rings"});
-    return capsule(shape.positive("radius", 0.25f), shape.positive("height", 1), shape.count("segments", 12, 3), shape.count("rings", 6, 2));
+    return capsule(shape.positive("radius", 0.25f), shape.positive("height", 1), shape.count("segments", 12, 3),
+                   shape.count("rings", 6, 2));
   }
   if (type == "torus") {
     shape.only({"type", "radius", "thickness", "segments", "sides"});
-    return torus(shape.positive("radius", 0.5f), shape.positive("thickness", 0.15f), shape.count("segments", 16, 3), shape.count("sides", 8, 3));
+    return torus(shape.positive("radius", 0.5f), shape.positive("thickness", 0.15f), shape.count("segments", 16, 3),
+                 shape.count("sides", 8, 3));
   }
   if (type == "lathe") {
     shape.only({"type", "profile", "segments", "closed"});
@@ -208,8 +218,10 @@ Mesh read_shape(const Value& shape) {
       if (glm::length(path[i] - path[i - 1]) < 1e-5f) shape.at("path").items()[i].fail("a path point repeats the one before");
     std::vector<float> radii;
     Value radius = shape.at("radius");
-    if (radius.raw().is_number()) radii.assign(path.size(), radius.number());
-    else radii = radius.numbers(path.size());
+    if (radius.raw().is_number())
+      radii.assign(path.size(), radius.number());
+    else
+      radii = radius.numbers(path.size());
     if (radii.size() != path.size()) radius.fail("needs one radius a path point");
     std::string caps = shape.text("caps", "round");
     Caps kind = caps == "none" ? Caps::none : caps == "flat" ? Caps::flat : Caps::round;
@@ -298,7 +310,8 @@ Mesh scatter(const Mesh& shape, const Value& recipe) {
       normal = std::cos(angle) * side + std::sin(angle) * other;
       position = from + (to - from) * t + normal * cylinder.positive("radius", 0.1f);
     }
-    glm::vec3 offset{random.uniform(-spread.x, spread.x), random.uniform(-spread.y, spread.y), random.uniform(-spread.z, spread.z)};
+    glm::vec3 offset{random.uniform(-spread.x, spread.x), random.uniform(-spread.y, spread.y),
+                     random.uniform(-spread.z, spread.z)};
     glm::vec3 turn{random.uniform(-rotate.x, rotate.x), random.uniform(-rotate.y, rotate.y), random.uniform(-rotate.z, rotate.z)};
     float size = random.uniform(scale.x, scale.y);
     glm::mat4 matrix = glm::translate(glm::mat4(1), position + offset - normal * sink) *
@@ -350,7 +363,8 @@ void paint(Mesh& mesh, const Value& list, const std::function<glm::vec3(const Va
     for (std::size_t i = 0; i < mesh.triangles.size(); ++i) {
       glm::uvec3 t = mesh.triangles[i];
       glm::vec3 c = (mesh.positions[t.x] + mesh.positions[t.y] + mesh.positions[t.z]) / 3.0f;
-      if (std::all_of(fields.begin(), fields.end(), [&](const auto& field) { return field(c) > 0; })) mesh.triangle_colours[i] = colour;
+      if (std::all_of(fields.begin(), fields.end(), [&](const auto& field) { return field(c) > 0; }))
+        mesh.triangle_colours[i] = colour;
     }
   }
   mesh.weld();
@@ -485,14 +499,16 @@ class Builder {
     where.fail("no bone \"" + name + "\"");
   }
 
-  void read_part(const Value& part, const glm::mat4& parent_world, bool mirrored, int parent_node, std::optional<int> parent_bone) {
+  void read_part(const Value& part, const glm::mat4& parent_world, bool mirrored, int parent_node,
+                 std::optional<int> parent_bone) {
     part.only({"name", "colour", "position", "rotation", "scale", "shape", "deform", "scatter", "paint", "smooth", "flat",
                "mirror", "bone", "skin", "morphs", "parts", "note"});
     build_part(part, parent_world, mirrored, parent_node, parent_bone);
     if (part.flag("mirror", false) && !mirrored) build_part(part, parent_world, true, parent_node, parent_bone);
   }
 
-  void build_part(const Value& part, const glm::mat4& parent_world, bool mirrored, int parent_node, std::optional<int> parent_bone) {
+  void build_part(const Value& part, const glm::mat4& parent_world, bool mirrored, int parent_node,
+                  std::optional<int> parent_bone) {
     std::string name = part.at("name").text();
     if (mirrored) name = mirrored_name(name);
     Transform transform = read_transform(part);
@@ -512,8 +528,10 @@ class Builder {
       node.rotation = transform.rotation;
       node.scale = transform.scale;
       node_index = add_node(node, part.at("name"));
-      if (parent_node >= 0) scene_.nodes[static_cast<std::size_t>(parent_node)].children.push_back(node_index);
-      else scene_.roots.push_back(node_index);
+      if (parent_node >= 0)
+        scene_.nodes[static_cast<std::size_t>(parent_node)].children.push_back(node_index);
+      else
+        scene_.roots.push_back(node_index);
     }
 
     if (part.has("shape")) {
@@ -530,7 +548,8 @@ class Builder {
 
       std::vector<MorphTarget> morphs;
       if (part.has("morphs")) {
-        for (const Value& morph : part.at("morphs").items()) morphs.push_back({morph.at("name").text(), morph_offsets(mesh, morph)});
+        for (const Value& morph : part.at("morphs").items())
+          morphs.push_back({morph.at("name").text(), morph_offsets(mesh, morph)});
       }
       glm::mat4 bake = mirrored ? mirror_x : glm::mat4(1);
       if (skinned) bake = world * bake;
@@ -570,8 +589,10 @@ class Builder {
     if (part.has("parts"))
       for (const Value& child : part.at("parts").items()) {
         // A child of a mirrored part is mirrored with it, and mirrored once only.
-        if (mirrored) build_part(child, world, true, node_index, bone);
-        else read_part(child, world, false, node_index, bone);
+        if (mirrored)
+          build_part(child, world, true, node_index, bone);
+        else
+          read_part(child, world, false, node_index, bone);
       }
   }
 
@@ -604,7 +625,8 @@ class Builder {
         scored.push_back({1 / std::pow(glm::length(p - nearest) + 0.01f, falloff), candidate});
       }
       // Heaviest first, ties by bone order, so the output does not depend on sorting details.
-      std::sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+      std::sort(scored.begin(), scored.end(),
+                [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
       scored.resize(std::min<std::size_t>(scored.size(), 4));
       float total = 0;
       for (const auto& [weight, unused] : scored) total += weight;

@@ -1,7 +1,8 @@
 #include "scene.h"
 
-#include <functional>
 #include <glm/gtc/matrix_transform.hpp>
+
+#include <functional>
 
 namespace nelva::shapes {
 

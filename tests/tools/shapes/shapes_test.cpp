@@ -1,7 +1,7 @@
+#include <glm/glm.hpp>
 #include <gtest/gtest.h>
 #include <tiny_gltf.h>
 
-#include <glm/glm.hpp>
 #include <map>
 #include <string>
 
@@ -35,14 +35,16 @@ float signed_volume(const Shaded& mesh, const glm::mat4& matrix) {
 }
 
 TEST(ShapeRecipes, ReportTheLineOfAColourMissingFromThePalette) {
-  std::string recipe = std::string("{\n  \"palette\": {\"red\": \"#ff0000\"},\n  \"parts\": [\n    {\n") +
-                       "      \"name\": \"ball\",\n      \"colour\": \"blue\",\n      \"shape\": {\"type\": \"sphere\"}\n    }\n  ]\n}\n";
+  std::string recipe =
+      std::string("{\n  \"palette\": {\"red\": \"#ff0000\"},\n  \"parts\": [\n    {\n") +
+      "      \"name\": \"ball\",\n      \"colour\": \"blue\",\n      \"shape\": {\"type\": \"sphere\"}\n    }\n  ]\n}\n";
   EXPECT_EQ(error_of(recipe), "bad.shape.json:6: \"blue\" is not in the palette");
 }
 
 TEST(ShapeRecipes, ReportAMisspeltKeyWithItsLine) {
-  std::string recipe = "{\"palette\": {\"red\": \"#ff0000\"},\n\"parts\": [{\"name\": \"ball\", \"colour\": \"red\",\n"
-                       "\"shape\": {\"type\": \"sphere\",\n\"radiuss\": 2}}]}";
+  std::string recipe =
+      "{\"palette\": {\"red\": \"#ff0000\"},\n\"parts\": [{\"name\": \"ball\", \"colour\": \"red\",\n"
+      "\"shape\": {\"type\": \"sphere\",\n\"radiuss\": 2}}]}";
   EXPECT_EQ(error_of(recipe), "bad.shape.json:4: unknown key \"radiuss\"");
 }
 
