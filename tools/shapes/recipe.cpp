@@ -381,22 +381,24 @@ std::vector<glm::vec3> morph_offsets(const Mesh& mesh, const Value& morph) {
   std::vector<glm::vec3> offsets(mesh.positions.size(), glm::vec3(0));
   for (const Value& deformer : morph.at("deform").items()) {
     std::string type = deformer.at("type").text();
+    if (type == "push")
+      deformer.only({"type", "centre", "radius", "offset"});
+    else if (type == "scale")
+      deformer.only({"type", "centre", "radius", "factor"});
+    else
+      deformer.at("type").fail("unknown morph deformer \"" + type + "\" (push, scale)");
     glm::vec3 centre = deformer.vec3("centre", glm::vec3(0));
     float radius = deformer.positive("radius", 0.2f);
+    glm::vec3 push = type == "push" ? deformer.at("offset").vec3() : glm::vec3(0);
+    glm::vec3 factor = deformer.scale("factor", glm::vec3(1));
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
       glm::vec3 p = mesh.positions[i] + offsets[i];
       // Full strength at the centre, fading to nothing at the radius, so the surface stays whole.
       float weight = 1 - smoothstep01(glm::length(mesh.positions[i] - centre) / radius);
-      if (type == "push") {
-        deformer.only({"type", "centre", "radius", "offset"});
-        offsets[i] += deformer.at("offset").vec3() * weight;
-      } else if (type == "scale") {
-        deformer.only({"type", "centre", "radius", "factor"});
-        glm::vec3 scaled = centre + (p - centre) * deformer.scale("factor", glm::vec3(1));
-        offsets[i] += (scaled - p) * weight;
-      } else {
-        deformer.at("type").fail("unknown morph deformer \"" + type + "\" (push, scale)");
-      }
+      if (type == "push")
+        offsets[i] += push * weight;
+      else
+        offsets[i] += (centre + (p - centre) * factor - p) * weight;
     }
   }
   return offsets;
