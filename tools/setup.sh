@@ -66,6 +66,10 @@ nelva_install_packages() {
   local installed missing=() package
   installed="$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${wanted[@]}" 2>/dev/null |
     awk '$2 == "installed" { print $1 }')" || true
+  # A name that an installed package provides counts as there too: a Node.js build that bundles npm conflicts with
+  # Debian's npm, and asking for both would fail.
+  installed+=$'\n'"$(dpkg-query -W -f='${db:Status-Status} ${Provides}\n' 2>/dev/null |
+    awk '$1 == "installed" { $1 = ""; print }' | tr ',' '\n' | sed -e 's/(.*)//' -e 's/[[:space:]]//g' | awk 'NF')" || true
   for package in "${wanted[@]}"; do
     grep -qxF -- "$package" <<<"$installed" || missing+=("$package")
   done

@@ -1,0 +1,186 @@
+#include "preview.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+namespace nelva::shapes {
+namespace {
+
+struct Image {
+  int width, height;
+  std::vector<glm::vec3> colour;
+  std::vector<float> depth;
+};
+
+struct Triangle {
+  std::array<glm::vec3, 3> position;  // model space
+  std::array<glm::vec3, 3> normal;
+  std::array<glm::vec3, 3> colour;
+};
+
+std::vector<Triangle> collect(const Scene& scene) {
+  std::vector<glm::mat4> world = world_matrices(scene);
+  std::vector<Triangle> out;
+  for (std::size_t n = 0; n < scene.nodes.size(); ++n) {
+    const SceneNode& node = scene.nodes[n];
+    if (node.mesh < 0) continue;
+    const SceneMesh& mesh = scene.meshes[static_cast<std::size_t>(node.mesh)];
+    // Skinned meshes are written in model space for the rest pose.
+    glm::mat4 matrix = node.skinned ? glm::mat4(1) : world[n];
+    glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(matrix)));
+    glm::vec3 base = scene.materials[static_cast<std::size_t>(mesh.material)].colour;
+    for (std::size_t i = 0; i + 2 < mesh.shaded.indices.size(); i += 3) {
+      Triangle t;
+      for (int k = 0; k < 3; ++k) {
+        std::uint32_t v = mesh.shaded.indices[i + static_cast<std::size_t>(k)];
+        t.position[static_cast<std::size_t>(k)] = glm::vec3(matrix * glm::vec4(mesh.shaded.positions[v], 1));
+        t.normal[static_cast<std::size_t>(k)] = glm::normalize(normals * mesh.shaded.normals[v]);
+        t.colour[static_cast<std::size_t>(k)] = mesh.vertex_colours ? base * mesh.shaded.colours[v] : base;
+      }
+      out.push_back(t);
+    }
+  }
+  return out;
+}
+
+// Soft light as the game's picture book has it: a warm key from the upper left front, a sky fill and a ground bounce.
+glm::vec3 light(glm::vec3 albedo, glm::vec3 normal) {
+  glm::vec3 key = glm::normalize(glm::vec3(-0.5f, 0.8f, 0.6f));
+  float diffuse = std::max(glm::dot(normal, key), 0.0f);
+  float sky = 0.5f + 0.5f * normal.y;
+  return albedo * (glm::vec3(1.0f, 0.96f, 0.9f) * diffuse * 0.85f +
+                   glm::mix(glm::vec3(0.25f, 0.22f, 0.2f), glm::vec3(0.45f, 0.5f, 0.6f), sky));
+}
+
+void draw_view(Image& image, int left, int size, const std::vector<Triangle>& triangles, const glm::mat3& view) {
+  glm::vec3 low(INFINITY), high(-INFINITY);
+  for (const Triangle& t : triangles)
+    for (glm::vec3 p : t.position) {
+      low = glm::min(low, view * p);
+      high = glm::max(high, view * p);
+    }
+  glm::vec3 centre = (low + high) * 0.5f;
+  float extent = std::max(high.x - low.x, high.y - low.y) * 1.1f;
+  float scale = static_cast<float>(size) / std::max(extent, 1e-6f);
+  auto to_screen = [&](glm::vec3 p) {
+    glm::vec3 v = view * p;
+    return glm::vec3(static_cast<float>(left) + static_cast<float>(size) / 2 + (v.x - centre.x) * scale,
+                     static_cast<float>(size) / 2 - (v.y - centre.y) * scale, v.z);
+  };
+  for (const Triangle& t : triangles) {
+    std::array<glm::vec3, 3> s{to_screen(t.position[0]), to_screen(t.position[1]), to_screen(t.position[2])};
+    float area = (s[1].x - s[0].x) * (s[2].y - s[0].y) - (s[1].y - s[0].y) * (s[2].x - s[0].x);
+    // Back faces are dropped as the game drops them (no material is double sided); y runs down on screen.
+    if (area >= 0) continue;
+    int x0 = std::max(left, static_cast<int>(std::floor(std::min({s[0].x, s[1].x, s[2].x}))));
+    int x1 = std::min(left + size - 1, static_cast<int>(std::ceil(std::max({s[0].x, s[1].x, s[2].x}))));
+    int y0 = std::max(0, static_cast<int>(std::floor(std::min({s[0].y, s[1].y, s[2].y}))));
+    int y1 = std::min(size - 1, static_cast<int>(std::ceil(std::max({s[0].y, s[1].y, s[2].y}))));
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) {
+        glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+        auto edge = [&](int a, int b) { return (s[b].x - s[a].x) * (p.y - s[a].y) - (s[b].y - s[a].y) * (p.x - s[a].x); };
+        float w0 = edge(1, 2) / area, w1 = edge(2, 0) / area, w2 = edge(0, 1) / area;
+        if (w0 < 0 || w1 < 0 || w2 < 0) continue;
+        float z = w0 * s[0].z + w1 * s[1].z + w2 * s[2].z;
+        std::size_t at = static_cast<std::size_t>(y * image.width + x);
+        if (z <= image.depth[at]) continue;
+        image.depth[at] = z;
+        glm::vec3 normal = glm::normalize(w0 * t.normal[0] + w1 * t.normal[1] + w2 * t.normal[2]);
+        glm::vec3 albedo = w0 * t.colour[0] + w1 * t.colour[1] + w2 * t.colour[2];
+        image.colour[at] = light(albedo, normal);
+      }
+    }
+  }
+}
+
+std::uint32_t crc32(const unsigned char* data, std::size_t size, std::uint32_t crc = 0) {
+  crc = ~crc;
+  for (std::size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void put32(std::vector<unsigned char>& out, std::uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(v >> shift));
+}
+
+void chunk(std::vector<unsigned char>& out, const char* type, const std::vector<unsigned char>& data) {
+  put32(out, static_cast<std::uint32_t>(data.size()));
+  std::vector<unsigned char> body(type, type + 4);
+  body.insert(body.end(), data.begin(), data.end());
+  out.insert(out.end(), body.begin(), body.end());
+  put32(out, crc32(body.data(), body.size()));
+}
+
+// An uncompressed PNG: previews are looked at and thrown away, so size does not matter and no library is needed.
+void write_png(const Image& image, const std::string& path) {
+  std::vector<unsigned char> raw;
+  for (int y = 0; y < image.height; ++y) {
+    raw.push_back(0);
+    for (int x = 0; x < image.width; ++x) {
+      glm::vec3 c = glm::clamp(image.colour[static_cast<std::size_t>(y * image.width + x)], 0.0f, 1.0f);
+      for (int k = 0; k < 3; ++k) {
+        float v = c[k] <= 0.0031308f ? c[k] * 12.92f : 1.055f * std::pow(c[k], 1 / 2.4f) - 0.055f;
+        raw.push_back(static_cast<unsigned char>(std::lround(v * 255)));
+      }
+    }
+  }
+  std::vector<unsigned char> z{0x78, 0x01};
+  for (std::size_t at = 0; at < raw.size() || at == 0; at += 65535) {
+    std::size_t length = std::min<std::size_t>(65535, raw.size() - at);
+    z.push_back(at + length >= raw.size() ? 1 : 0);
+    z.push_back(static_cast<unsigned char>(length & 0xff));
+    z.push_back(static_cast<unsigned char>(length >> 8));
+    z.push_back(static_cast<unsigned char>(~length & 0xff));
+    z.push_back(static_cast<unsigned char>((~length >> 8) & 0xff));
+    z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(at), raw.begin() + static_cast<std::ptrdiff_t>(at + length));
+    if (at + length >= raw.size()) break;
+  }
+  std::uint32_t a = 1, b = 0;
+  for (unsigned char c : raw) {
+    a = (a + c) % 65521;
+    b = (b + a) % 65521;
+  }
+  put32(z, (b << 16) | a);
+  std::vector<unsigned char> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  std::vector<unsigned char> header;
+  put32(header, static_cast<std::uint32_t>(image.width));
+  put32(header, static_cast<std::uint32_t>(image.height));
+  header.insert(header.end(), {8, 2, 0, 0, 0});
+  chunk(out, "IHDR", header);
+  chunk(out, "IDAT", z);
+  chunk(out, "IEND", {});
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+  if (!file) throw std::runtime_error(path + ": cannot be written");
+}
+
+}  // namespace
+
+void write_preview(const Scene& scene, const std::string& png_path, int view_size) {
+  std::vector<Triangle> triangles = collect(scene);
+  Image image{view_size * 3, view_size, {}, {}};
+  image.colour.assign(static_cast<std::size_t>(image.width * image.height), glm::vec3(0.75f, 0.85f, 0.95f));
+  image.depth.assign(image.colour.size(), -INFINITY);
+  // Rows of a view matrix: screen right, screen up, towards the viewer. Models face +z.
+  glm::mat3 front = glm::transpose(glm::mat3(glm::vec3(1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, 0, 1)));
+  glm::mat3 side = glm::transpose(glm::mat3(glm::vec3(0, 0, 1), glm::vec3(0, 1, 0), glm::vec3(-1, 0, 0)));
+  glm::mat3 turn = glm::mat3(glm::rotate(glm::mat4(1), glm::radians(-35.0f), glm::vec3(0, 1, 0)));
+  glm::mat3 tilt = glm::mat3(glm::rotate(glm::mat4(1), glm::radians(20.0f), glm::vec3(1, 0, 0)));
+  draw_view(image, 0, view_size, triangles, front);
+  draw_view(image, view_size, view_size, triangles, side);
+  draw_view(image, view_size * 2, view_size, triangles, tilt * turn);
+  write_png(image, png_path);
+}
+
+}  // namespace nelva::shapes
