@@ -6,6 +6,7 @@
 #include "desktop/icu_unicode.h"
 #include "desktop/json_preferences.h"
 #include "desktop/json_string_tables.h"
+#include "desktop/simulated_tracking.h"
 #include "engine/scene/engine.h"
 
 namespace desktop {
@@ -17,7 +18,8 @@ Phone::Phone(const Options& options)
       http_(std::make_unique<CurlHttp>()),
       localisation_(std::make_unique<JsonStringTables>(options.contentFolder + "/strings",
                                                        DeviceLanguageFromEnvironment(options.language))),
-      unicode_(std::make_unique<IcuUnicode>()) {}
+      unicode_(std::make_unique<IcuUnicode>()),
+      tracking_(std::make_unique<SimulatedTracking>(static_cast<std::uint32_t>(options.seed))) {}
 
 Phone::~Phone() = default;
 
@@ -29,6 +31,9 @@ void Phone::Attach(engine::Engine& engine) {
   engine.SetService<device::Unicode>(unicode_.get());
   device::Http* http = http_.get();
   engine.AddPoller([http] { http->Poll(); });
+  tracking_->Attach(engine);
 }
+
+void Phone::ShowCameraPicture(engine::Renderer& renderer) { tracking_->ShowCameraPicture(renderer); }
 
 }  // namespace desktop

@@ -9,16 +9,20 @@
 
 namespace engine {
 class Engine;
-}
+class Renderer;
+}  // namespace engine
 namespace device {
 class Files;
 class Preferences;
 class Http;
 class Localisation;
 class Unicode;
+class Tracking;
 }  // namespace device
 
 namespace desktop {
+
+class SimulatedTracking;
 
 class Phone {
  public:
@@ -27,6 +31,8 @@ class Phone {
 
   /// Hands the services to the engine and has the HTTP client polled every frame.
   void Attach(engine::Engine& engine);
+  /// Has the camera picture (the simulated room) drawn behind everything the renderer draws from then on.
+  void ShowCameraPicture(engine::Renderer& renderer);
 
   device::Files& Files() { return *files_; }
   const std::string& DataFolder() const { return dataFolder_; }
@@ -38,6 +44,7 @@ class Phone {
   std::unique_ptr<device::Http> http_;
   std::unique_ptr<device::Localisation> localisation_;
   std::unique_ptr<device::Unicode> unicode_;
+  std::unique_ptr<SimulatedTracking> tracking_;
 };
 
 }  // namespace desktop
