@@ -195,7 +195,8 @@ void SimulatedTracking::Detect(float seconds, device::PlanesChanged& changes) {
         if (seen >= kKnownAfter) ++known;
       }
     }
-    if (inView >= kCellsToNotice) surface.lookedAt += seconds;
+    // Looking at a surface builds up, looking away lets it fade: a glance now and then finds nothing.
+    surface.lookedAt = inView >= kCellsToNotice ? surface.lookedAt + seconds : std::max(0.0f, surface.lookedAt - seconds);
     surface.sinceUpdate += seconds;
     if (!surface.plane) {
       if (surface.lookedAt < kTimeToFind || known < kCellsToNotice) continue;
