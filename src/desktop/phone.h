@@ -23,13 +23,15 @@ class Tracking;
 namespace desktop {
 
 class SimulatedTracking;
+class WheelFingers;
 
 class Phone {
  public:
   explicit Phone(const Options& options);
   ~Phone();
 
-  /// Hands the services to the engine and has the HTTP client polled every frame.
+  /// Hands the services to the engine and has the HTTP client, tracking and the gesture recognisers (the
+  /// engine's GestureSet, fed the mouse's finger and the wheel's two) polled every frame.
   void Attach(engine::Engine& engine);
   /// Has the camera picture (the simulated room) drawn behind everything the renderer draws from then on.
   void ShowCameraPicture(engine::Renderer& renderer);
@@ -45,6 +47,7 @@ class Phone {
   std::unique_ptr<device::Localisation> localisation_;
   std::unique_ptr<device::Unicode> unicode_;
   std::unique_ptr<SimulatedTracking> tracking_;
+  std::unique_ptr<WheelFingers> wheelFingers_;
 };
 
 }  // namespace desktop

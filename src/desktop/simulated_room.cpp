@@ -106,8 +106,7 @@ void SimulatedRoom::AddBox(Vector3 a, Vector3 b, Color colour) {
   AddFace(part, {{hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {hi.x, hi.y, lo.z}}, {1, 0, 0}, colour);
 }
 
-void SimulatedRoom::AddPrism(Vector3 base, float bottomRadius, float topRadius, float height, int sides, Color colour,
-                             bool lit) {
+void SimulatedRoom::AddPrism(Vector3 base, float bottomRadius, float topRadius, float height, int sides, Color colour, bool lit) {
   Part& part = AddPart(2);
   std::vector<Vector3> bottom, top;
   for (int i = 0; i < sides; ++i) {
@@ -285,8 +284,7 @@ void SimulatedRoom::BuildFurniture() {
   AddPrism({0.0f, kHeight - 0.04f, 0.5f}, 0.01f, 0.01f, 0.04f, 4, Rgb(90, 90, 90));
 }
 
-void SimulatedRoom::Draw(engine::QuadBatch& batch, const glm::mat4& trackingToCamera, float fieldOfView,
-                         float aspect) const {
+void SimulatedRoom::Draw(engine::QuadBatch& batch, const glm::mat4& trackingToCamera, float fieldOfView, float aspect) const {
   const Vector3 eye = Vector3(glm::inverse(trackingToCamera) * glm::vec4(0, 0, 0, 1));
   // Parts by order, free-standing solids farthest first: painting back to front needs no depth buffer, since
   // each solid is convex and its faces turned away are skipped.

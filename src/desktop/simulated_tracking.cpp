@@ -23,7 +23,7 @@ using engine::Quaternion;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr float kKnownAfter = 0.4f;       ///< seconds a cell must be seen before it counts towards an outline
+constexpr float kKnownAfter = 0.4f;        ///< seconds a cell must be seen before it counts towards an outline
 constexpr float kOutlineInterval = 0.25f;  ///< seconds between two outlines sent for one plane
 constexpr int kCellsToNotice = 3;          ///< cells in view at once for a surface to count as looked at
 constexpr float kDefaultFieldOfView = 60;  ///< of a camera-less session (tests)
@@ -45,7 +45,8 @@ float Unit(std::uint32_t value) { return static_cast<float>(Hash(value) & 0xFFFF
 
 glm::mat4 WorldMatrix(const engine::SceneObject& object) {
   const Vector3 origin = object.TransformPoint({0, 0, 0});
-  return glm::mat4(glm::vec4(object.TransformPoint({1, 0, 0}) - origin, 0), glm::vec4(object.TransformPoint({0, 1, 0}) - origin, 0),
+  return glm::mat4(glm::vec4(object.TransformPoint({1, 0, 0}) - origin, 0),
+                   glm::vec4(object.TransformPoint({0, 1, 0}) - origin, 0),
                    glm::vec4(object.TransformPoint({0, 0, 1}) - origin, 0), glm::vec4(origin, 1));
 }
 
@@ -110,9 +111,8 @@ SimulatedTracking::~SimulatedTracking() {
 
 void SimulatedTracking::Attach(engine::Engine& engine) {
   engine.SetService<device::Tracking>(this);
-  engine.AddPoller([this, &engine] {
-    Update(engine.input, std::min(engine.time.unscaledDeltaTime, engine::Time::kMaximumDeltaTime));
-  });
+  engine.AddPoller(
+      [this, &engine] { Update(engine.input, std::min(engine.time.unscaledDeltaTime, engine::Time::kMaximumDeltaTime)); });
 }
 
 void SimulatedTracking::ShowCameraPicture(engine::Renderer& renderer) {
@@ -146,7 +146,8 @@ void SimulatedTracking::Update(const engine::Input& input, float seconds) {
   if (walk != Vector2(0)) walk = glm::normalize(walk) * kWalkSpeed * seconds;
   const float radians = glm::radians(yaw);
   const Vector3 forward{std::sin(radians), 0, std::cos(radians)}, right{std::cos(radians), 0, -std::sin(radians)};
-  const Vector3 moved = position_ + forward * walk.y + right * walk.x + Vector3{0, axis(Key::Up, Key::Down) * kRaiseSpeed * seconds, 0};
+  const Vector3 moved =
+      position_ + forward * walk.y + right * walk.x + Vector3{0, axis(Key::Up, Key::Down) * kRaiseSpeed * seconds, 0};
   PlacePhone(moved, yaw, pitch);
 
   if (state_ == device::TrackingState::Stopped) return;

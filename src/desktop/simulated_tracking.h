@@ -64,17 +64,17 @@ class SimulatedTracking final : public device::Tracking {
 
   const SimulatedRoom& Room() const { return room_; }
 
-  static constexpr float kWalkSpeed = 0.9f;       ///< metres a second: a child's steps, with the phone held up
-  static constexpr float kRaiseSpeed = 0.5f;      ///< metres a second
-  static constexpr float kTurnSpeed = 70;         ///< degrees a second
-  static constexpr float kMinimumHeight = 0.3f;   ///< metres
+  static constexpr float kWalkSpeed = 0.9f;      ///< metres a second: a child's steps, with the phone held up
+  static constexpr float kRaiseSpeed = 0.5f;     ///< metres a second
+  static constexpr float kTurnSpeed = 70;        ///< degrees a second
+  static constexpr float kMinimumHeight = 0.3f;  ///< metres
   static constexpr float kMaximumHeight = 1.8f;
   static constexpr float kStartHeight = 1.2f;
-  static constexpr float kStartPitch = 25;        ///< degrees down
-  static constexpr float kStartZ = -1.2f;         ///< metres behind the middle of the room, facing the window
-  static constexpr float kTimeToFind = 1.0f;      ///< seconds a surface must be in view before it is a plane
-  static constexpr float kCellSize = 0.25f;       ///< metres; surfaces are known cell by cell
-  static constexpr float kSightDistance = 4.5f;   ///< metres; farther surfaces are too blurred to track
+  static constexpr float kStartPitch = 25;       ///< degrees down
+  static constexpr float kStartZ = -1.2f;        ///< metres behind the middle of the room, facing the window
+  static constexpr float kTimeToFind = 1.0f;     ///< seconds a surface must be in view before it is a plane
+  static constexpr float kCellSize = 0.25f;      ///< metres; surfaces are known cell by cell
+  static constexpr float kSightDistance = 4.5f;  ///< metres; farther surfaces are too blurred to track
 
  private:
   struct Surface {
@@ -83,7 +83,7 @@ class SimulatedTracking final : public device::Tracking {
     std::vector<float> seen;  ///< seconds each cell was in view
     float lookedAt = 0;       ///< seconds any of it was in view
     device::PlaneId plane = 0;
-    int knownCells = 0;       ///< when the plane's outline was last sent
+    int knownCells = 0;  ///< when the plane's outline was last sent
     float sinceUpdate = 0;
   };
   struct Feature {

@@ -108,8 +108,7 @@ class Tracking {
   /// Makes `content`, which stays where it is, appear at world point `position` with `rotation` relative to
   /// what the camera sees, by moving and turning the rig. The origin ends on the content, so that callers can
   /// then turn and scale the origin about the content.
-  virtual void MakeContentAppearAt(engine::SceneObject& content, engine::Vector3 position,
-                                   engine::Quaternion rotation) = 0;
+  virtual void MakeContentAppearAt(engine::SceneObject& content, engine::Vector3 position, engine::Quaternion rotation) = 0;
 };
 
 }  // namespace device

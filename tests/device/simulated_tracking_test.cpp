@@ -1,8 +1,7 @@
 #include "desktop/simulated_tracking.h"
 
-#include <gtest/gtest.h>
-
 #include <glm/geometric.hpp>
+#include <gtest/gtest.h>
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -103,15 +102,16 @@ TEST_F(TrackingTest, ThePhoneWalksAndTurnsByTheKeysTheSameWayEveryTimeAndStaysIn
   const Vector3 before = tracking.PhonePosition();
   Hold({Key::Forward, Key::Down}, 0.5f);
   const float radians = glm::radians(desktop::SimulatedTracking::kTurnSpeed), step = desktop::SimulatedTracking::kWalkSpeed / 2;
-  ExpectNear(tracking.PhonePosition(), before + Vector3{std::sin(radians) * step, -desktop::SimulatedTracking::kRaiseSpeed / 2,
-                                                        std::cos(radians) * step});
+  ExpectNear(tracking.PhonePosition(),
+             before + Vector3{std::sin(radians) * step, -desktop::SimulatedTracking::kRaiseSpeed / 2, std::cos(radians) * step});
   ExpectNear(camera->Owner().localPosition, tracking.PhonePosition());
   EXPECT_LT(glm::distance(camera->Owner().Forward(), tracking.PhoneRotation() * Vector3{0, 0, 1}), 1e-4f);
 
   // A second phone held the same way ends in the same place.
   desktop::SimulatedTracking twin{99};
   engine::Input same;
-  const std::pair<std::vector<Key>, int> steps[] = {{{Key::Forward}, 60}, {{Key::TurnRight}, 60}, {{Key::Forward, Key::Down}, 30}};
+  const std::pair<std::vector<Key>, int> steps[] = {
+      {{Key::Forward}, 60}, {{Key::TurnRight}, 60}, {{Key::Forward, Key::Down}, 30}};
   for (const auto& [keys, frames] : steps) {
     for (Key key : keys) same.SetKey(key, true);
     for (int frame = 0; frame < frames; ++frame) {
