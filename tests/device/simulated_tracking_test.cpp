@@ -39,7 +39,7 @@ class TrackingTest : public ::testing::Test {
     game.Write("scenes/start.json", R"({"objects": [
       {"name": "Origin", "children": [{"name": "Offset", "children": [
         {"name": "Camera", "components": [{"$type": "Camera", "fieldOfView": 60}]}]}]},
-      {"name": "Content", "position": [4, 0, 6], "rotation": [0, 30, 0]}
+      {"name": "Content", "position": [4, 0, 6], "rotation": [20, 30, 0]}
     ]})");
     game.Start();
     game.Load("start");
@@ -248,7 +248,9 @@ TEST_F(TrackingTest, ContentShownAtAFloorHitStaysOnThatSpotOfTheRoomWhileThePhon
   ExpectNear(tracking.ToWorld(spot), contentAt);
   // The room's x axis now points along the content's rotation less the 90 degrees asked for.
   const Vector3 roomX = tracking.ToWorld(spot + Vector3{1, 0, 0}) - contentAt;
-  ExpectNear(roomX, glm::inverse(engine::maths::Euler({0, 90, 0})) * contentRotation * Vector3{1, 0, 0});
+  const engine::Quaternion expected = glm::inverse(engine::maths::Euler({0, 90, 0})) * contentRotation;
+  ExpectNear(roomX, expected * Vector3{1, 0, 0});
+  ExpectNear(tracking.ToWorld(spot + Vector3{0, 1, 0}) - contentAt, expected * Vector3{0, 1, 0});
 
   // The game then scales and turns the origin about the content: content shows smaller, still on the spot.
   origin->localScale = Vector3(40);
