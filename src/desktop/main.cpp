@@ -60,6 +60,7 @@ class Program final : public desktop::ScriptHost {
     }
     phone_->Attach(*game_);
     window_.Attach(*game_);
+    phone_->ShowCameraPicture(window_.Renderer());
     // The mouse and the keyboard stand in for fingers and keys, in the new engine's input.
     pointer_ = std::make_unique<desktop::PointerInput>(game_->input, window_);
     window_.SetEventListener([this](const SDL_Event& event) { pointer_->Handle(event); });

@@ -6,6 +6,10 @@
 #include "desktop/icu_unicode.h"
 #include "desktop/json_preferences.h"
 #include "desktop/json_string_tables.h"
+#include "desktop/simulated_tracking.h"
+#include "desktop/wheel_fingers.h"
+#include "engine/input/gesture_recognizer.h"
+#include "engine/render/screen.h"
 #include "engine/scene/engine.h"
 
 namespace desktop {
@@ -17,7 +21,9 @@ Phone::Phone(const Options& options)
       http_(std::make_unique<CurlHttp>()),
       localisation_(std::make_unique<JsonStringTables>(options.contentFolder + "/strings",
                                                        DeviceLanguageFromEnvironment(options.language))),
-      unicode_(std::make_unique<IcuUnicode>()) {}
+      unicode_(std::make_unique<IcuUnicode>()),
+      tracking_(std::make_unique<SimulatedTracking>(static_cast<std::uint32_t>(options.seed))),
+      wheelFingers_(std::make_unique<WheelFingers>()) {}
 
 Phone::~Phone() = default;
 
@@ -29,6 +35,16 @@ void Phone::Attach(engine::Engine& engine) {
   engine.SetService<device::Unicode>(unicode_.get());
   device::Http* http = http_.get();
   engine.AddPoller([http] { http->Poll(); });
+  tracking_->Attach(engine);
+  WheelFingers* wheel = wheelFingers_.get();
+  engine.AddPoller([wheel, &engine] {
+    const engine::Screen& screen = engine::Screen::Of(engine);
+    const engine::Vector2 middle{static_cast<float>(screen.width) / 2, static_cast<float>(screen.height) / 2};
+    const double now = engine.time.realtimeSinceStartup;
+    engine.State<engine::GestureSet>().Update(wheel->Touches(engine.input, middle, now), now);
+  });
 }
+
+void Phone::ShowCameraPicture(engine::Renderer& renderer) { tracking_->ShowCameraPicture(renderer); }
 
 }  // namespace desktop

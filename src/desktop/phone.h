@@ -9,24 +9,32 @@
 
 namespace engine {
 class Engine;
-}
+class Renderer;
+}  // namespace engine
 namespace device {
 class Files;
 class Preferences;
 class Http;
 class Localisation;
 class Unicode;
+class Tracking;
 }  // namespace device
 
 namespace desktop {
+
+class SimulatedTracking;
+class WheelFingers;
 
 class Phone {
  public:
   explicit Phone(const Options& options);
   ~Phone();
 
-  /// Hands the services to the engine and has the HTTP client polled every frame.
+  /// Hands the services to the engine and has the HTTP client, tracking and the gesture recognisers (the
+  /// engine's GestureSet, fed the mouse's finger and the wheel's two) polled every frame.
   void Attach(engine::Engine& engine);
+  /// Has the camera picture (the simulated room) drawn behind everything the renderer draws from then on.
+  void ShowCameraPicture(engine::Renderer& renderer);
 
   device::Files& Files() { return *files_; }
   const std::string& DataFolder() const { return dataFolder_; }
@@ -38,6 +46,8 @@ class Phone {
   std::unique_ptr<device::Http> http_;
   std::unique_ptr<device::Localisation> localisation_;
   std::unique_ptr<device::Unicode> unicode_;
+  std::unique_ptr<SimulatedTracking> tracking_;
+  std::unique_ptr<WheelFingers> wheelFingers_;
 };
 
 }  // namespace desktop

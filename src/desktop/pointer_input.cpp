@@ -76,6 +76,7 @@ void PointerInput::Handle(const SDL_Event& event) {
       }
       break;
     case SDL_MOUSEMOTION:
+      input_.SetPointer(toLogical_(event.motion.x, event.motion.y));
       if (fingerDown_) input_.MoveFinger(0, toLogical_(event.motion.x, event.motion.y));
       if (turning_) {
         // A right-drag is a stick: the phone turns towards where the mouse is from where the drag began.

@@ -55,6 +55,9 @@ TEST(PointerInput, TheLeftButtonIsAFingerInLogicalPixels) {
   input.BeginFrame();
   EXPECT_EQ(input.Touches()[0].phase, TouchPhase::Moved);
   EXPECT_EQ(input.Touches()[0].deltaPosition, (Vector2{20, 0}));
+  // The pointer is known too, for the wheel's pinch about it.
+  ASSERT_TRUE(input.Pointer());
+  EXPECT_EQ(*input.Pointer(), (Vector2{70, 860}));
   pointer.Handle(Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 140, 200));
   input.BeginFrame();
   EXPECT_EQ(input.Touches()[0].phase, TouchPhase::Ended);

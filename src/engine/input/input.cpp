@@ -81,6 +81,10 @@ void Input::BeginFrame() {
   }
   pinch_ = std::exchange(pendingPinch_, 0.0f);
   twist_ = std::exchange(pendingTwist_, 0.0f);
+  if (pendingPointer_) {
+    pointer_ = *std::exchange(pendingPointer_, std::nullopt);
+    hasPointer_ = true;
+  }
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 // Positions are pixels of the phone's screen from the bottom left.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/maths.h"
@@ -50,6 +51,8 @@ class Input {
   /// A pinch (positive spreads the fingers) and a twist in degrees, as the desktop's wheel gives them.
   void AddPinch(float amount) { pendingPinch_ += amount; }
   void AddTwist(float degrees) { pendingTwist_ += degrees; }
+  /// Where a mouse pointer is, with or without a button down: the wheel's pinch and twist happen about it.
+  void SetPointer(Vector2 position) { pendingPointer_ = position; }
 
   /// Step 1 of a frame: what was fed becomes this frame's state.
   void BeginFrame();
@@ -62,6 +65,8 @@ class Input {
   bool GetKeyUp(Key key) const { return !keys_[static_cast<int>(key)] && previousKeys_[static_cast<int>(key)]; }
   float Pinch() const { return pinch_; }
   float Twist() const { return twist_; }
+  /// Null when the platform has no pointer, or it has not moved yet.
+  const Vector2* Pointer() const { return hasPointer_ ? &pointer_ : nullptr; }
 
  private:
   struct Event {
@@ -77,6 +82,9 @@ class Input {
   bool pendingKeys_[static_cast<int>(Key::Count)] = {};
   bool pressedSince_[static_cast<int>(Key::Count)] = {};
   float pendingPinch_ = 0, pendingTwist_ = 0, pinch_ = 0, twist_ = 0;
+  std::optional<Vector2> pendingPointer_;
+  Vector2 pointer_{0};
+  bool hasPointer_ = false;
 };
 
 }  // namespace engine
