@@ -20,6 +20,7 @@
 #include "game/foundation/flow/sequence.h"
 #include "game/foundation/language/iso_by_language_config.h"
 #include "game/foundation/register_foundation_types.h"
+#include "game/register_game_types.h"
 #include "support/test_game.h"
 
 namespace {
@@ -63,7 +64,7 @@ int LineOf(const testing_support::TestGame& game, std::string_view part) {
 
 TEST(StartUpContent, BringsTheItemsUpInWavesAndTheFlowToSplashWithoutARequestOrAnError) {
   engine::RegisterEngineTypes();
-  nelva::RegisterFoundationTypes();
+  nelva::RegisterGameTypes();
   testing_support::TestGame game;
   std::filesystem::copy(NELVA_CONTENT_DIR, game.Folder() / "content",
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
@@ -127,7 +128,7 @@ TEST(StartUpContent, BringsTheItemsUpInWavesAndTheFlowToSplashWithoutARequestOrA
 
 TEST(StartUpContent, EveryLanguageReadsBackFromTheCodeItSaves) {
   engine::RegisterEngineTypes();
-  nelva::RegisterFoundationTypes();
+  nelva::RegisterGameTypes();
   testing_support::TestGame game;
   std::filesystem::copy(NELVA_CONTENT_DIR, game.Folder() / "content",
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
