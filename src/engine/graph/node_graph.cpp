@@ -50,8 +50,7 @@ struct ReadingScope {
 }  // namespace
 
 struct NodeListReader {
-  static Node* ReadNode(const ContentValue& item, ReadContext& context, NodeList& list,
-                        std::vector<PendingConnection>& pending) {
+  static Node* ReadNode(const ContentValue& item, ReadContext& context, NodeList& list, std::vector<PendingConnection>& pending) {
     if (item.kind != ContentValue::Kind::Object) context.Fail(item, "expected a node: an object with \"$type\" and \"name\"");
     const ContentValue* typeName = item.Find("$type");
     if (!typeName || typeName->kind != ContentValue::Kind::String) context.Fail(item, "a node needs a \"$type\"");

@@ -122,9 +122,7 @@ void Serializer<TrackList>::Write(const TrackList& value, ContentValue& content,
   }
 }
 
-void TimelineAsset::Describe(TypeBuilder<TimelineAsset>& type) {
-  type.Base<Asset>().Field("tracks", &TimelineAsset::tracks);
-}
+void TimelineAsset::Describe(TypeBuilder<TimelineAsset>& type) { type.Base<Asset>().Field("tracks", &TimelineAsset::tracks); }
 
 void TimelineAsset::OnRead(ReadContext&) {
   duration_ = 0;

@@ -82,12 +82,8 @@ void TimelinePlayer::OnFrame() {
   const double end = duration();
   if (time_ >= end) {
     switch (extrapolationMode) {
-      case DirectorWrapMode::Hold:
-        time_ = end;
-        break;
-      case DirectorWrapMode::Loop:
-        time_ = end > 0 ? std::fmod(time_, end) : 0;
-        break;
+      case DirectorWrapMode::Hold: time_ = end; break;
+      case DirectorWrapMode::Loop: time_ = end > 0 ? std::fmod(time_, end) : 0; break;
       case DirectorWrapMode::None:
         time_ = end;
         Evaluate();

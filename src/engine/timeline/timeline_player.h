@@ -26,14 +26,12 @@ class SceneObject;
 /// What a player does when its own clock passes the end of the timeline.
 enum class DirectorWrapMode { Hold = 0, Loop = 1, None = 2 };
 
-constexpr std::array<EnumName, 3> EnumNames(DirectorWrapMode) {
-  return {{{"Hold", 0}, {"Loop", 1}, {"None", 2}}};
-}
+constexpr std::array<EnumName, 3> EnumNames(DirectorWrapMode) { return {{{"Hold", 0}, {"Loop", 1}, {"None", 2}}}; }
 
 struct TimelineBinding {
   static void Describe(TypeBuilder<TimelineBinding>& type);
-  std::string track;       ///< the track's name
-  Ref<Component> target;   ///< the first component of the named object; see docs/timelines.md
+  std::string track;      ///< the track's name
+  Ref<Component> target;  ///< the first component of the named object; see docs/timelines.md
 };
 
 struct TimelineSceneReference {

@@ -69,7 +69,8 @@ constexpr const char* kStory = R"([{"$type": "NodeGraph", "$name": "Story", "nod
 
 TEST_F(NodeGraphTest, NodesPortsAndConnectionsReadFromTheCompactForm) {
   game.Write("assets/story.json", kStory);
-  game.Write("scenes/main.json", R"({"objects": [{"name": "Reader", "components": [{"$type": "Holder", "start": "Story/Rest"}]}]})");
+  game.Write("scenes/main.json",
+             R"({"objects": [{"name": "Reader", "components": [{"$type": "Holder", "start": "Story/Rest"}]}]})");
   game.Start();
   game.Load("main");
   auto* graph = game.Asset<NodeGraph>("Story");
@@ -122,7 +123,8 @@ TEST_F(NodeGraphTest, TheLoaderRefusesBrokenGraphsWithFileAndLine) {
   };
   for (const Case& c : cases) {
     testing_support::TestGame broken;
-    broken.Write("assets/story.json", std::string("[{\"$type\": \"NodeGraph\", \"$name\": \"Story\", \"nodes\": [\n") + c.nodes + "]}]");
+    broken.Write("assets/story.json",
+                 std::string("[{\"$type\": \"NodeGraph\", \"$name\": \"Story\", \"nodes\": [\n") + c.nodes + "]}]");
     try {
       broken.Start();
       ADD_FAILURE() << "loaded: " << c.nodes;

@@ -83,7 +83,8 @@ class TimelinePlayerTest : public ::testing::Test {
   TimelinePlayer& Start(const std::string& playerFields) {
     game.Write("assets/timelines.json", kTimelines);
     game.Write("scenes/main.json", R"({"objects": [{"name": "Stage", "components": [
-      {"$type": "TimelinePlayer", "playableAsset": "Walk")" + playerFields + R"(},
+      {"$type": "TimelinePlayer", "playableAsset": "Walk")" +
+                                       playerFields + R"(},
       {"$type": "Test.Watcher", "player": "Stage"}]}]})");
     game.Start();
     game.Load("main");

@@ -29,8 +29,8 @@ class NoteSetting : public nelva::StateSettingAsset {
   static void Describe(engine::TypeBuilder<NoteSetting>& type) {
     type.Base<nelva::StateSettingAsset>().Field("steps", &NoteSetting::steps).Field("outside", &NoteSetting::outside);
   }
-  void EnterNode(nelva::SMNodeBase&, nelva::ISMPlayer&, const nelva::UseValues& values, const nelva::TimeRangeData&,
-                 float time, float) override {
+  void EnterNode(nelva::SMNodeBase&, nelva::ISMPlayer&, const nelva::UseValues& values, const nelva::TimeRangeData&, float time,
+                 float) override {
     Note("EnterNode", values, time);
   }
   void ExitNode(nelva::SMNodeBase& node, nelva::ISMPlayer& data, const nelva::UseValues& values,
@@ -38,12 +38,12 @@ class NoteSetting : public nelva::StateSettingAsset {
     nelva::StateSettingAsset::ExitNode(node, data, values, window, time, nTime);
     Note("ExitNode", values, time);
   }
-  void EnterExecutionRange(nelva::SMNodeBase&, nelva::ISMPlayer&, const nelva::UseValues& values,
-                           const nelva::TimeRangeData&, float time, float) override {
+  void EnterExecutionRange(nelva::SMNodeBase&, nelva::ISMPlayer&, const nelva::UseValues& values, const nelva::TimeRangeData&,
+                           float time, float) override {
     Note("Enter", values, time);
   }
-  void ExitExecutionRange(nelva::SMNodeBase&, nelva::ISMPlayer&, const nelva::UseValues& values,
-                          const nelva::TimeRangeData&, float time, float) override {
+  void ExitExecutionRange(nelva::SMNodeBase&, nelva::ISMPlayer&, const nelva::UseValues& values, const nelva::TimeRangeData&,
+                          float time, float) override {
     Note("Exit", values, time);
   }
   bool steps = false;
@@ -58,12 +58,12 @@ class NoteSetting : public nelva::StateSettingAsset {
                                        float) override {
     if (steps) Note("After", values, time);
   }
-  void OnExecuteUpdateBeforeFixedUpdateOutside(nelva::SMNodeBase&, nelva::ISMPlayer&, const nelva::UseValues& values,
-                                               float time, float) override {
+  void OnExecuteUpdateBeforeFixedUpdateOutside(nelva::SMNodeBase&, nelva::ISMPlayer&, const nelva::UseValues& values, float time,
+                                               float) override {
     if (steps && outside) Note("BeforeOutside", values, time);
   }
-  void OnExecuteUpdateAfterFixedUpdateOutside(nelva::SMNodeBase&, nelva::ISMPlayer&, const nelva::UseValues& values,
-                                              float time, float) override {
+  void OnExecuteUpdateAfterFixedUpdateOutside(nelva::SMNodeBase&, nelva::ISMPlayer&, const nelva::UseValues& values, float time,
+                                              float) override {
     if (steps && outside) Note("AfterOutside", values, time);
   }
 
@@ -83,8 +83,8 @@ class NoteCondition : public nelva::ConditionsAsset {
         .Field("holdsAtCheck", &NoteCondition::holdsAtCheck)
         .Field("noted", &NoteCondition::noted);
   }
-  bool OnCheckCondition(nelva::SMNodeBase&, nelva::ISMPlayer&, const nelva::UseValues&, const nelva::TimeRangeData&,
-                        float time, float) override {
+  bool OnCheckCondition(nelva::SMNodeBase&, nelva::ISMPlayer&, const nelva::UseValues&, const nelva::TimeRangeData&, float time,
+                        float) override {
     ++checks;
     if (noted) notes.push_back("check " + Name() + " " + Time(time));
     return holds || checks == holdsAtCheck;

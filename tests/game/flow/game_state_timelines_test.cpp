@@ -36,8 +36,8 @@ std::string Assets() {
   {"$type": "TimelineGameState", "$name": "Play", "doInTimelineDealer": "PlayIn",
    "passThroughLoading": true, "passThroughInitialization": true, "passThroughStarting": true,
    "passThroughFinishing": true, "passThroughUnloading": true},
-  )") + Probe("IntroEnter") + "," + Probe("IntroLeave") + "," + Probe("IntroToPlay") + "," + Probe("PlayEnter") + "," +
-         Probe("PlayFromIntro") + "]";
+  )") + Probe("IntroEnter") +
+         "," + Probe("IntroLeave") + "," + Probe("IntroToPlay") + "," + Probe("PlayEnter") + "," + Probe("PlayFromIntro") + "]";
 }
 
 std::string Step(const char* method, bool autocomplete) {
@@ -120,7 +120,9 @@ TEST(GameStateTimelineDealer, ADealerForgetsItsStateAfterEveryLookupAndFallsBack
   game.Write("assets/states.json", Assets());
   game.Start();
   auto& dealer = *game.Asset<nelva::GameStateTimelineDealer>("PlayIn");
-  const auto Timeline = [&](const char* name) { return engine::Ref<engine::TimelineAsset>(game.Asset<engine::TimelineAsset>(name)); };
+  const auto Timeline = [&](const char* name) {
+    return engine::Ref<engine::TimelineAsset>(game.Asset<engine::TimelineAsset>(name));
+  };
   EXPECT_EQ(dealer.GetTimeline(), Timeline("PlayEnter"));
   dealer.SetState(game.Asset<nelva::GameState>("Intro"));
   EXPECT_EQ(dealer.GetTimeline(), Timeline("PlayFromIntro"));

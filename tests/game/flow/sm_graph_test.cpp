@@ -1,6 +1,8 @@
 // State-machine graphs loaded from content and stepped by hand: windows, the order of a use's hooks, choosing the
 // next node and the loader's refusals.
 
+#include "game/flow/graph/sm_graph.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 #include "engine/core/errors.h"
 #include "flow_layer_support.h"
 #include "game/flow/graph/sm_entity_data_save.h"
-#include "game/flow/graph/sm_graph.h"
 #include "game/flow/graph/sm_player.h"
 #include "support/test_game.h"
 
@@ -184,7 +185,8 @@ TEST(SMGraphLoading, ANodeWithoutTimeOrAConnectionToNothingIsRefusedWithFileAndL
   for (const Case& c : cases) {
     testing_support::TestGame game;
     game.Write("assets/contents.json", kContents);
-    game.Write("assets/story.json", std::string("[{\"$type\": \"SMGraph\", \"$name\": \"Story\", \"nodes\": [\n") + c.node + "]}]");
+    game.Write("assets/story.json",
+               std::string("[{\"$type\": \"SMGraph\", \"$name\": \"Story\", \"nodes\": [\n") + c.node + "]}]");
     try {
       game.Start();
       ADD_FAILURE() << "loaded: " << c.node;

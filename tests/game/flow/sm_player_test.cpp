@@ -34,7 +34,8 @@ struct EntityRun {
     game.Write("assets/story.json", kAssets);
     game.Write("scenes/main.json", R"({"objects": [{"name": "Entity", "components": [
       {"$type": "SMEntityDataSave", "_actionGraph": "Story"},
-      {"$type": "SMPlayer", "_cdata": "Entity")" + playerFields + "}]}]}");
+      {"$type": "SMPlayer", "_cdata": "Entity")" +
+                                       playerFields + "}]}]}");
     game.Start();
     game.Load("main");
     player = game.Find<nelva::SMPlayer>("Entity");

@@ -1,7 +1,7 @@
 // Timelines loaded from content and played under a TimelinePlayerController: its fixed steps, jumps, pauses and
 // the game's tracks that hold, act and raise.
 
-#include "game/flow/timeline/timeline_player_controller.h"
+#include "game/flow/timeline/timeline_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "flow_layer_support.h"
-#include "game/flow/timeline/timeline_controller.h"
+#include "game/flow/timeline/timeline_player_controller.h"
 #include "game/foundation/events/custom_game_events.h"
 #include "support/test_game.h"
 

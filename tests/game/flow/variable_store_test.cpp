@@ -1,13 +1,12 @@
 // Variable stores and their values: entries made on first use, typed reads that check, sums and equality.
 
-#include "game/flow/variables/data_save.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 
 #include "flow_layer_support.h"
+#include "game/flow/variables/data_save.h"
 #include "game/flow/variables/global_data_save.h"
 #include "support/test_game.h"
 

@@ -22,8 +22,8 @@ class ConditionsAsset : public SMContentAsset {
   virtual bool OnCheckCondition(SMNodeBase& node, ISMPlayer& data, const UseValues& values, const TimeRangeData& window,
                                 float time, float nTime);
   /// The answer while the use is outside its window; false here.
-  virtual bool CheckConditionOutside(SMNodeBase& node, ISMPlayer& data, const UseValues& values,
-                                     const TimeRangeData& window, float time, float nTime);
+  virtual bool CheckConditionOutside(SMNodeBase& node, ISMPlayer& data, const UseValues& values, const TimeRangeData& window,
+                                     float time, float nTime);
 };
 
 }  // namespace nelva

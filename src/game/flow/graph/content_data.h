@@ -25,8 +25,8 @@ class ContentData {
 
   const TimeRangeData& GetTimeRangeData() const { return _timeRangeData; }
 
-  std::string description;         ///< an editor label
-  std::vector<ValueData> values;   ///< the use's arguments
+  std::string description;          ///< an editor label
+  std::vector<ValueData> values;    ///< the use's arguments
   engine::Vector2 timeRange{0, 1};  ///< editor only
   TimeRangeData _timeRangeData;
 };

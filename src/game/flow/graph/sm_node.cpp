@@ -69,7 +69,8 @@ void SMNode::Enter(ISMPlayer& data) {
     StateSettingAsset* asset = use.setting.Get();
     if (!asset) continue;
     asset->EnterNode(*this, data, use.values, use._timeRangeData, time, nTime);
-    if (use._timeRangeData.IsInRange(time, nTime)) DoEnterExecutionRange(*asset, *this, data, use, use._timeRangeData, time, nTime);
+    if (use._timeRangeData.IsInRange(time, nTime))
+      DoEnterExecutionRange(*asset, *this, data, use, use._timeRangeData, time, nTime);
   }
   for (std::size_t n = 0; n < conditions.size() && n < cache.size(); ++n) {
     SMNodeBase* target = cache[n].Get();
@@ -82,7 +83,8 @@ void SMNode::Enter(ISMPlayer& data) {
     ConditionsAsset* asset = use.condition.Get();
     if (!asset) continue;
     asset->EnterNode(*this, data, use.values, use._timeRangeData, time, nTime);
-    if (use._timeRangeData.IsInRange(time, nTime)) DoEnterExecutionRange(*asset, *this, data, use, use._timeRangeData, time, nTime);
+    if (use._timeRangeData.IsInRange(time, nTime))
+      DoEnterExecutionRange(*asset, *this, data, use, use._timeRangeData, time, nTime);
   }
 }
 
@@ -122,8 +124,8 @@ void SMNode::FixedUpdateAfterConditions(ISMPlayer& data, float time) {
   }
 }
 
-bool SMNode::CheckCondition(SMNodeBase& node, const ConditionData& use, ISMPlayer& data, const TimeRangeData& window,
-                            float time, float nTime) {
+bool SMNode::CheckCondition(SMNodeBase& node, const ConditionData& use, ISMPlayer& data, const TimeRangeData& window, float time,
+                            float nTime) {
   if (window.tType == TimeRangeData::TimedType::ABSOLUTE || window.tType == TimeRangeData::TimedType::RELATIVE) {
     engine::Log::Error("ABSOLUTE or RELATIVE not allowed");
     return false;

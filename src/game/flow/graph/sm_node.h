@@ -38,8 +38,8 @@ class SMNode : public SMNodeBase {
                                     const TimeRangeData& window, float time, float nTime);
   static void DoExitExecutionRange(SMContentAsset& asset, SMNodeBase& node, ISMPlayer& data, const ContentData& use,
                                    const TimeRangeData& window, float time, float nTime);
-  static bool CheckCondition(SMNodeBase& node, const ConditionData& use, ISMPlayer& data, const TimeRangeData& window,
-                             float time, float nTime);
+  static bool CheckCondition(SMNodeBase& node, const ConditionData& use, ISMPlayer& data, const TimeRangeData& window, float time,
+                             float nTime);
   void ExecuteSetting(const SettingData& use, ISMPlayer& data, float time, float nTime, FixedUpdateExecute order);
 
   bool _hasMaxTime = false;  ///< editor only

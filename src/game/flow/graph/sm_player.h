@@ -43,9 +43,9 @@ class SMPlayer : public engine::Component {
   bool _autoPlay = false;
   bool _playing = false;
   engine::Ref<engine::Component> _cdata;  ///< the first ISMPlayer component of the named object
-  float currentTime = 0;  ///< the stepped time of the current step, seconds since the node's start
-  float targetTime = 0;   ///< the time the current call steps up to
-  float lastTime = 0;     ///< the time reached by the previous call
+  float currentTime = 0;                  ///< the stepped time of the current step, seconds since the node's start
+  float targetTime = 0;                   ///< the time the current call steps up to
+  float lastTime = 0;                     ///< the time reached by the previous call
   float updateStepTime = 0.015f;
   float fixedUpdateStepTime = 0.02f;
 

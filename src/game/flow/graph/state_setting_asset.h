@@ -19,8 +19,7 @@ class StateSettingAsset : public SMContentAsset {
   void ExecuteUpdateBeforeFixedUpdate(SMNodeBase& node, ISMPlayer& data, const UseValues& values, float time, float nTime) {
     OnExecuteUpdateBeforeFixedUpdate(node, data, values, time, nTime);
   }
-  void ExecuteUpdateAfterFixedUpdateOutside(SMNodeBase& node, ISMPlayer& data, const UseValues& values, float time,
-                                            float nTime) {
+  void ExecuteUpdateAfterFixedUpdateOutside(SMNodeBase& node, ISMPlayer& data, const UseValues& values, float time, float nTime) {
     OnExecuteUpdateAfterFixedUpdateOutside(node, data, values, time, nTime);
   }
   void ExecuteUpdateBeforeFixedUpdateOutside(SMNodeBase& node, ISMPlayer& data, const UseValues& values, float time,

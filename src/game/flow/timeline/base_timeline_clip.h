@@ -28,7 +28,7 @@ class BaseTimelineClip : public engine::ClipAsset {
   /// Copies the authored fields into a new record; `resolver` resolves scene references.
   virtual void Fill(T& record, const engine::TimelineClip& node, engine::TimelinePlayer& resolver) = 0;
 
-  T template_;  ///< the record that every build copies
+  T template_;                                            ///< the record that every build copies
   const engine::TimelineClip* clipPassthrough = nullptr;  ///< its timeline clip, set by its track at each build
 };
 

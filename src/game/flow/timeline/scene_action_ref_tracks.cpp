@@ -71,8 +71,8 @@ void AnimSceneActionReferenceTimelineClip::Describe(engine::TypeBuilder<AnimScen
       .Field("trigger", &AnimSceneActionReferenceTimelineClip::trigger);
 }
 
-void AnimSceneActionReferenceTimelineClip::Fill(AnimSceneActionReferenceTimelineBehaviour& record,
-                                                const engine::TimelineClip&, engine::TimelinePlayer&) {
+void AnimSceneActionReferenceTimelineClip::Fill(AnimSceneActionReferenceTimelineBehaviour& record, const engine::TimelineClip&,
+                                                engine::TimelinePlayer&) {
   record.sceneActionRefID = sceneActionRefID;
   record.sceneActionRefList = sceneActionRefList;
   record.trigger = trigger;

@@ -30,8 +30,7 @@ class SceneActionRefExecuterTimelineClip : public BaseTimelineClip<SceneActionRe
   bool active = false;  ///< authored but never copied: it has no effect on this track
 };
 
-class SceneActionRefExecuterTimelineMixerBehaviour
-    : public BaseTimelineMixerBehaviour<SceneActionRefExecuterTimelineBehaviour> {
+class SceneActionRefExecuterTimelineMixerBehaviour : public BaseTimelineMixerBehaviour<SceneActionRefExecuterTimelineBehaviour> {
  public:
   void EnterClipPlayMode(int index, const Frame& info, Controller& controller) override;
 };

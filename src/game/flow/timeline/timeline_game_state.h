@@ -14,7 +14,9 @@ class TimelineGameState : public GameState {
   virtual engine::Ref<engine::TimelineAsset> DoInTimeline();
   virtual engine::Ref<engine::TimelineAsset> DoOutTimeline();
   /// The dealer when it is a GameStateTimelineDealer, else null.
-  virtual engine::Ref<GameStateTimelineDealer> InTimelineDealer() const { return doInTimelineDealer.As<GameStateTimelineDealer>(); }
+  virtual engine::Ref<GameStateTimelineDealer> InTimelineDealer() const {
+    return doInTimelineDealer.As<GameStateTimelineDealer>();
+  }
   virtual engine::Ref<GameStateTimelineDealer> OutTimelineDealer() const {
     return doOutTimelineDealer.As<GameStateTimelineDealer>();
   }

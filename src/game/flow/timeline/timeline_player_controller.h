@@ -58,7 +58,7 @@ class TimelinePlayerController : public engine::Component {
   double _initialRealTime = 0;      ///< game time at which the timeline would have been at time 0
   double _initialTimelineTime = 0;  ///< timeline time at the last start or jump
   bool _isPaused = false;
-  bool _modifiedTime = false;       ///< a jump happened during this frame's stepping
+  bool _modifiedTime = false;  ///< a jump happened during this frame's stepping
 
   static constexpr float kStep = 0.016f;
 

@@ -15,8 +15,7 @@ void WaitBoolEventTimelineClip::Describe(engine::TypeBuilder<WaitBoolEventTimeli
 }
 
 void WaitBoolEventTimelineTrack::Describe(engine::TypeBuilder<WaitBoolEventTimelineTrack>& type) {
-  type.Base<BaseTimelineTrack<WaitBoolEventTimelineClip, WaitBoolEventTimelineMixerBehaviour,
-                              WaitBoolEventTimelineBehaviour>>();
+  type.Base<BaseTimelineTrack<WaitBoolEventTimelineClip, WaitBoolEventTimelineMixerBehaviour, WaitBoolEventTimelineBehaviour>>();
 }
 
 }  // namespace nelva

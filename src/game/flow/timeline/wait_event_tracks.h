@@ -98,8 +98,7 @@ class WaitBoolEventTimelineClip : public WaitTimelineClipOf<BoolGameEventHandle>
 };
 
 class WaitBoolEventTimelineTrack
-    : public BaseTimelineTrack<WaitBoolEventTimelineClip, WaitBoolEventTimelineMixerBehaviour,
-                               WaitBoolEventTimelineBehaviour> {
+    : public BaseTimelineTrack<WaitBoolEventTimelineClip, WaitBoolEventTimelineMixerBehaviour, WaitBoolEventTimelineBehaviour> {
  public:
   static void Describe(engine::TypeBuilder<WaitBoolEventTimelineTrack>& type);
 };

@@ -1,8 +1,8 @@
 #include "game/flow/variables/data_save.h"
 
-#include "engine/core/log.h"
-
 #include <stdexcept>
+
+#include "engine/core/log.h"
 
 namespace nelva {
 
@@ -17,8 +17,8 @@ ValueData& DataSave::CheckData(Var var, VarType kind) {
   auto found = varDatas.find(var);
   if (found == varDatas.end()) throw std::runtime_error(fmt::format("value for {} not initialized.", var->Name()));
   if (found->second.GetVarType() != kind) {
-    throw std::runtime_error(fmt::format("value for {} is not of type {} ({}.", var->Name(), VarTypeName(kind),
-                                         VarTypeName(var->GetVarType())));
+    throw std::runtime_error(
+        fmt::format("value for {} is not of type {} ({}.", var->Name(), VarTypeName(kind), VarTypeName(var->GetVarType())));
   }
   return found->second;
 }
@@ -47,9 +47,7 @@ void DataSave::SetValue(Var var, engine::Vector3 value) { ValidateData(var, VarT
 void DataSave::AddValue(Var var, engine::Vector3 value) { ValidateData(var, VarType::VECTOR3)._vector3Value += value; }
 engine::Vector3 DataSave::GetVector3(Var var) { return CheckData(var, VarType::VECTOR3)._vector3Value; }
 
-void DataSave::SetValue(Var var, engine::Ref<engine::Object> value) {
-  ValidateData(var, VarType::OBJECT)._objectValue = value;
-}
+void DataSave::SetValue(Var var, engine::Ref<engine::Object> value) { ValidateData(var, VarType::OBJECT)._objectValue = value; }
 engine::Ref<engine::Object> DataSave::GetObject(Var var) { return CheckData(var, VarType::OBJECT)._objectValue; }
 
 void DataSave::SetValue(Var var, const ValueData& value) {

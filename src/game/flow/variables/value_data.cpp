@@ -147,13 +147,22 @@ void Serializer<ValueData>::Read(ValueData& value, const ContentValue& content, 
   value = ValueData();
   switch (content.kind) {
     case ContentValue::Kind::Null: return;
-    case ContentValue::Kind::Bool: value._varType = VarType::BOOL; value._boolValue = content.boolean; return;
+    case ContentValue::Kind::Bool:
+      value._varType = VarType::BOOL;
+      value._boolValue = content.boolean;
+      return;
     case ContentValue::Kind::Int:
       value._varType = VarType::INT;
       Serializer<std::int32_t>::Read(value._intValue, content, context);
       return;
-    case ContentValue::Kind::Float: value._varType = VarType::FLOAT; value._floatValue = static_cast<float>(content.number); return;
-    case ContentValue::Kind::String: value._varType = VarType::STRING; value._stringValue = content.text; return;
+    case ContentValue::Kind::Float:
+      value._varType = VarType::FLOAT;
+      value._floatValue = static_cast<float>(content.number);
+      return;
+    case ContentValue::Kind::String:
+      value._varType = VarType::STRING;
+      value._stringValue = content.text;
+      return;
     case ContentValue::Kind::Array:
       value._varType = VarType::VECTOR3;
       Serializer<Vector3>::Read(value._vector3Value, content, context);
@@ -197,7 +206,10 @@ void Serializer<ValueData>::Write(const ValueData& value, ContentValue& content,
     case VarType::NOT_SET: content = ContentValue{}; return;
     case VarType::BOOL: content = ContentValue::Bool(value._boolValue); return;
     case VarType::INT: content = ContentValue::Int(value._intValue); return;
-    case VarType::FLOAT: content = ContentValue::Object(); content.Set("float", ContentValue::Float(value._floatValue)); return;
+    case VarType::FLOAT:
+      content = ContentValue::Object();
+      content.Set("float", ContentValue::Float(value._floatValue));
+      return;
     case VarType::STRING: content = ContentValue::String(value._stringValue); return;
     case VarType::VECTOR3: Serializer<Vector3>::Write(value._vector3Value, content, context); return;
     case VarType::ASSET:

@@ -1,7 +1,8 @@
+#include "game/flow/timeline/scene_action_reference_list_asset.h"
+
 #include "engine/content/describe.h"
 #include "game/flow/timeline/anim_scene_action_reference_handler.h"
 #include "game/flow/timeline/callback_scene_action_reference_handler.h"
-#include "game/flow/timeline/scene_action_reference_list_asset.h"
 
 namespace nelva {
 
