@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "flow_layer_support.h"
+#include "game/flow/timeline/timeline_launcher.h"
 #include "game/flow/timeline/timeline_player_controller.h"
 #include "game/foundation/events/custom_game_events.h"
 #include "support/test_game.h"
@@ -29,7 +30,8 @@ class Recorder : public engine::Component {
 
 constexpr const char* kAssets = R"([
   {"$type": "GameEvent", "$name": "Go"}, {"$type": "BoolGameEvent", "$name": "GoBool"},
-  {"$type": "TimelineAssetGameEvent", "$name": "Announce"},
+  {"$type": "TimelineAssetGameEvent", "$names": ["Announce", "Change"]},
+  {"$type": "TimelineDealer", "$name": "Dealer", "defaultTimeline": "Jumpy"},
   {"$type": "SceneActionReferenceListAsset", "$name": "Registry"},
   {"$type": "SceneActionReferenceIDAsset", "$names": ["A", "B", "Lamp", "Unknown"]},
   {"$type": "TimelineAsset", "$name": "Probe", "tracks": [{"$type": "Test.ProbeTrack", "clips": [{"start": 0, "end": 10, "label": "on"}]}]},
@@ -62,7 +64,8 @@ constexpr const char* kScene = R"({"objects": [
   {"name": "Stage", "components": [
     {"$type": "TimelinePlayer", "playableAsset": "Probe"},
     {"$type": "TimelinePlayerController", "timelinePlayer": "Stage"},
-    {"$type": "TimelineController", "timelinePlayer": "Stage"},
+    {"$type": "TimelineController", "timelinePlayer": "Stage", "OnTimelineChangeRequest": {"_Event": "Change"}},
+    {"$type": "TimelineLauncher", "dealer": "Dealer", "controller": "Stage"},
     {"$type": "Test.Recorder"},
     {"$type": "TimelineAssetGameEventListener", "Event": "Announce",
      "Response": [{"target": "Stage", "component": "Test.Recorder", "method": "Heard"}]}]},
@@ -226,6 +229,20 @@ TEST_F(TimelineControllerTest, AWaitAtAClipsStartHoldsTheRootUntilTheEventAndAnA
   for (int i = 0; i < 9; ++i) Frame(0.1);
   EXPECT_GT(player->time(), 0.95);
   EXPECT_EQ(player->RootSpeed(), 1);
+}
+
+TEST_F(TimelineControllerTest, TimelinesArePlayedOnRequestByEventOrLauncherUntilTheControllerIsDisabled) {
+  game.Asset<nelva::TimelineAssetGameEvent>("Change")->Raise(game.Asset<engine::TimelineAsset>("Probe"));
+  EXPECT_EQ(Take(), (Lines{"0.000 on"}));
+  game.Find<nelva::TimelineLauncher>("Stage")->LaunchTimeline();
+  EXPECT_EQ(player->GetPlayableAsset()->Name(), "Jumpy");
+  EXPECT_TRUE(timelines->IsTimelinePlaying());
+  timelines->SetEnabled(false);
+  EXPECT_FALSE(timelines->IsTimelinePlaying());
+  EXPECT_FALSE(player->IsPlaying());
+  Take();
+  game.Asset<nelva::TimelineAssetGameEvent>("Change")->Raise(game.Asset<engine::TimelineAsset>("Probe"));
+  EXPECT_TRUE(Take().empty());
 }
 
 }  // namespace
