@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/errors.h"
 #include "flow_layer_support.h"
 #include "game/flow/timeline/timeline_launcher.h"
 #include "game/flow/timeline/timeline_player_controller.h"
@@ -243,6 +244,41 @@ TEST_F(TimelineControllerTest, TimelinesArePlayedOnRequestByEventOrLauncherUntil
   Take();
   game.Asset<nelva::TimelineAssetGameEvent>("Change")->Raise(game.Asset<engine::TimelineAsset>("Probe"));
   EXPECT_TRUE(Take().empty());
+}
+
+TEST(GameTimelineLoading, ClipsShorterThanAStepAndHoldsWithoutAFreeStepAfterThemAreRefused) {
+  flow_layer_test::RegisterTypes();
+  struct Case {
+    const char* track;
+    const char* message;
+  } cases[] = {
+      {R"({"$type": "TimelineAssetTrack", "clips": [
+          {"start": 0, "end": 0.016}]})",
+       "timelines.json:3: a clip must be longer than one step of its controller (0.016 s)"},
+      {R"({"$type": "WaitEventTimelineTrack", "clips": [{"start": 0, "end": 0.5},
+          {"start": 0.51, "end": 1}]})",
+       "timelines.json:3: leave more than one step (0.016 s) free after a clip that holds at its end"},
+      {R"({"$type": "WaitEventTimelineTrack", "clips": [
+          {"$type": "WaitBoolEventTimelineClip", "start": 0, "end": 1}]})",
+       "timelines.json:3: a NelvaTeam.Timeline.WaitEventTimelineTrack takes NelvaTeam.Timeline.WaitEventTimelineClip clips, not "
+       "NelvaTeam.Timeline.WaitBoolEventTimelineClip"},
+  };
+  for (const Case& c : cases) {
+    testing_support::TestGame game;
+    game.Write("assets/timelines.json",
+               std::string("[{\"$type\": \"TimelineAsset\", \"$name\": \"T\", \"tracks\": [\n") + c.track + "]}]");
+    try {
+      game.Start();
+      ADD_FAILURE() << "loaded: " << c.track;
+    } catch (const engine::ContentError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+    }
+  }
+  // A hold followed by more than one free step loads.
+  testing_support::TestGame fine;
+  fine.Write("assets/timelines.json", R"([{"$type": "TimelineAsset", "$name": "T", "tracks": [
+    {"$type": "WaitEventTimelineTrack", "clips": [{"start": 0, "end": 0.5}, {"start": 0.517, "end": 1}]}]}])");
+  EXPECT_NO_THROW(fine.Start());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/timeline/clip_asset.h"
 #include "engine/timeline/timeline_player.h"
 #include "engine/timeline/track_mixer.h"
+#include "game/flow/timeline/clip_rules.h"
 #include "game/flow/timeline/timeline_asset_game_event.h"
 
 namespace nelva {
@@ -37,6 +38,9 @@ class TimelineAssetTrack : public engine::TrackAsset {
  public:
   static void Describe(engine::TypeBuilder<TimelineAssetTrack>& type);
   const engine::TypeInfo& ClipType() const override { return engine::TypeOf<TimelineAssetClip>(); }
+  void OnRead(engine::ReadContext& context, const engine::ContentValue& at) override {
+    CheckClipRules(*this, context, at, false);
+  }
   engine::TrackMixer* CreateTrackMixer(engine::TimelinePlayer& player) override {
     return MakeMixer<TimelineAssetMixerBehaviour>(player);
   }

@@ -87,6 +87,7 @@ class WaitEventTimelineTrack
     : public BaseTimelineTrack<WaitEventTimelineClip, WaitEventTimelineMixerBehaviour, WaitEventTimelineBehaviour> {
  public:
   static void Describe(engine::TypeBuilder<WaitEventTimelineTrack>& type);
+  bool HoldsAtClipEnd() const override { return true; }
 };
 
 using WaitBoolEventTimelineBehaviour = WaitTimelineBehaviourOf<BoolGameEventHandle>;

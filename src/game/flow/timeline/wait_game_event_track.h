@@ -8,6 +8,7 @@
 #include "engine/timeline/clip_asset.h"
 #include "engine/timeline/timeline_player.h"
 #include "engine/timeline/track_mixer.h"
+#include "game/flow/timeline/clip_rules.h"
 #include "game/foundation/events/game_event_handle.h"
 
 namespace nelva {
@@ -51,6 +52,9 @@ class WaitGameEventTrack : public engine::TrackAsset {
  public:
   static void Describe(engine::TypeBuilder<WaitGameEventTrack>& type);
   const engine::TypeInfo& ClipType() const override { return engine::TypeOf<WaitGameEventClip>(); }
+  void OnRead(engine::ReadContext& context, const engine::ContentValue& at) override {
+    CheckClipRules(*this, context, at, false);
+  }
   engine::TrackMixer* CreateTrackMixer(engine::TimelinePlayer& player) override;
 
   bool waiting = false;
