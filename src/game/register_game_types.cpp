@@ -1,6 +1,7 @@
 #include "game/register_game_types.h"
 
 #include "engine/scene/register_engine_types.h"
+#include "game/flow/register_flow_layer_types.h"
 #include "game/foundation/register_foundation_types.h"
 #include "game/windows/register_windows_types.h"
 
@@ -10,6 +11,7 @@ void RegisterGameTypes() {
   engine::RegisterEngineTypes();
   RegisterFoundationTypes();
   RegisterWindowsTypes();
+  RegisterFlowLayerTypes();
 }
 
 }  // namespace nelva

@@ -1,0 +1,140 @@
+// Stepping a graph and evaluating a built timeline allocate nothing. Every form of the global operator new is
+// replaced here, with the matching deletes, so that the count sees them all (and the address sanitizer sees
+// matching pairs); only allocations made while `counting` is set are counted.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "flow_layer_support.h"
+#include "game/flow/graph/sm_player.h"
+#include "game/flow/timeline/timeline_player_controller.h"
+#include "support/test_game.h"
+
+namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<int> allocations{0};
+
+void* Allocate(std::size_t size) {
+  if (counting) ++allocations;
+  return std::malloc(size == 0 ? 1 : size);
+}
+
+void* AllocateAligned(std::size_t size, std::align_val_t align) {
+  if (counting) ++allocations;
+  const std::size_t alignment = static_cast<std::size_t>(align);
+  const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
+  return std::aligned_alloc(alignment, rounded == 0 ? alignment : rounded);
+}
+
+/// Counts the allocations made by `work`.
+template <class Work>
+int AllocationsOf(Work work) {
+  allocations = 0;
+  counting = true;
+  work();
+  counting = false;
+  return allocations;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (void* p = Allocate(size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+  if (void* p = Allocate(size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new(std::size_t size, std::align_val_t align) {
+  if (void* p = AllocateAligned(size, align)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t align) {
+  if (void* p = AllocateAligned(size, align)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+  return AllocateAligned(size, align);
+}
+void* operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+  return AllocateAligned(size, align);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace {
+
+constexpr const char* kAssets = R"([
+  {"$type": "StateSettingAsset", "$name": "Quiet"},
+  {"$type": "ConditionsAsset", "$name": "Never"},
+  {"$type": "GameEvent", "$name": "Go"}, {"$type": "TimelineAssetGameEvent", "$name": "Announce"},
+  {"$type": "SMGraph", "$name": "Story", "nodes": [
+    {"$type": "SMNode", "name": "Long", "_maxTime": 10, "exit": "Next",
+     "settings": [{"setting": "Quiet", "values": ["always"]}, {"setting": "Quiet", "values": ["later"], "range": [0.05, 0.5]},
+                  {"setting": "Quiet", "values": ["moment"], "at": 0.3}],
+     "conditions": [{"condition": "Never", "then": "Next", "range": [0, 1]}]},
+    {"$type": "SMNode", "name": "Next"}]},
+  {"$type": "TimelineAsset", "$name": "Busy", "tracks": [
+    {"$type": "TimelineAssetTrack", "clips": [{"start": 0.1, "end": 0.2, "template": {"timeline": "Busy", "GameEvent": "Announce"}},
+                                              {"start": 0.3, "end": 0.4, "template": {"timeline": "Busy", "GameEvent": "Announce"}}]},
+    {"$type": "WaitEventTimelineTrack", "clips": [{"start": 0, "end": 0.5, "gameEvent": {"_Event": "Go"}}]}]}
+])";
+
+TEST(Allocation, SteppingAGraphAndEvaluatingATimelineAllocateNothing) {
+  flow_layer_test::RegisterTypes();
+  testing_support::TestGame game;
+  game.Write("assets/story.json", kAssets);
+  game.Write("scenes/main.json", R"({"objects": [
+    {"name": "Entity", "components": [{"$type": "SMEntityDataSave", "_actionGraph": "Story"},
+                                      {"$type": "SMPlayer", "_cdata": "Entity", "_playType": "MANUAL_DET"}]},
+    {"name": "Stage", "components": [{"$type": "TimelinePlayer", "playableAsset": "Busy"},
+                                     {"$type": "TimelinePlayerController", "timelinePlayer": "Stage"}]}]})");
+  game.Start();
+  game.Load("main");
+  engine::Engine& engine = game.Engine();
+
+  auto* graph = game.Find<nelva::SMPlayer>("Entity");
+  engine.time.time = 0;
+  graph->Play();
+  engine.time.time = 0.02;
+  graph->ExecuteDeterministicSteps(0.015f);
+  // Windows open and close, and a moment is stepped over, while sub-steps run.
+  EXPECT_EQ(AllocationsOf([&] {
+              for (int frame = 1; frame <= 60; ++frame) {
+                engine.time.time = 0.02 + frame * 0.05;
+                graph->ExecuteDeterministicSteps(0.015f);
+              }
+            }),
+            0);
+
+  auto* player = game.Find<engine::TimelinePlayer>("Stage");
+  nelva::TimelinePlayerController::Start(player);  // builds, and enters the wait clip (which subscribes and logs)
+  EXPECT_EQ(AllocationsOf([&] {
+              // Clips are entered and left, an event is raised, and the wait clip holds at its end.
+              for (int step = 1; step <= 80; ++step) {
+                player->SetTime(step * 0.01);
+                player->Evaluate();
+              }
+            }),
+            0);
+  EXPECT_TRUE(game.Find<nelva::TimelinePlayerController>("Stage")->IsPaused());
+}
+
+}  // namespace
