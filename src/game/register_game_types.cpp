@@ -1,5 +1,6 @@
 #include "game/register_game_types.h"
 
+#include "engine/render/register_render_types.h"
 #include "engine/scene/register_engine_types.h"
 #include "game/flow/register_flow_layer_types.h"
 #include "game/foundation/register_foundation_types.h"
@@ -8,7 +9,9 @@
 namespace nelva {
 
 void RegisterGameTypes() {
+  // The game's content names the engine's types too: drawing, interface, animation, physics.
   engine::RegisterEngineTypes();
+  engine::RegisterRenderTypes();
   RegisterFoundationTypes();
   RegisterWindowsTypes();
   RegisterFlowLayerTypes();

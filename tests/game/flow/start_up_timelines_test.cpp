@@ -42,6 +42,8 @@ TEST(StartUpTimelines, TheSplashIsATimelineGameStateWhoseEntryTimelinePlays) {
   EXPECT_TRUE(states->IsTimelinePlaying());
   EXPECT_EQ(states->timelinePlayer->GetPlayableAsset()->Name(), "SplashEntry");
   EXPECT_EQ(game.Errors(), 0);
+  // The game lets go of the services as it stops, so it stops before they go.
+  game.Stop();
 }
 
 }  // namespace
