@@ -4,6 +4,7 @@
 #include "engine/scene/register_engine_types.h"
 #include "game/flow/register_flow_layer_types.h"
 #include "game/foundation/register_foundation_types.h"
+#include "game/items/register_items_types.h"
 #include "game/windows/register_windows_types.h"
 
 namespace nelva {
@@ -15,6 +16,7 @@ void RegisterGameTypes() {
   RegisterFoundationTypes();
   RegisterWindowsTypes();
   RegisterFlowLayerTypes();
+  RegisterItemsTypes();
 }
 
 }  // namespace nelva
