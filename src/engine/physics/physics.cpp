@@ -453,9 +453,7 @@ bool Physics::SyncBody(Body& body) {
   return true;
 }
 
-bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask, RaycastHit& hit,
-                      TriggerHits triggers) {
-  hit = RaycastHit{};
+bool Physics::PrepareRay(Vector3 origin, Vector3& direction, float maxDistance, float& distance) {
   const float length = glm::length(direction);
   if (!(length > 0) || !(maxDistance > 0)) return false;
   direction /= length;
@@ -464,7 +462,15 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, std:
   btVector3 low, high;
   world_->broadphase.getBroadphaseAabb(low, high);
   const float reach = (Bt(origin) - (low + high) / 2).length() + (high - low).length() / 2 + 1;
-  const float distance = std::min(maxDistance, reach);
+  distance = std::min(maxDistance, reach);
+  return true;
+}
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask, RaycastHit& hit,
+                      TriggerHits triggers) {
+  hit = RaycastHit{};
+  float distance;
+  if (!PrepareRay(origin, direction, maxDistance, distance)) return false;
   const btVector3 from = Bt(origin), to = Bt(origin + direction * distance);
   World::NearestRay query(from, Bt(direction), distance, layerMask, triggers);
   world_->world.rayTest(from, to, query);
@@ -481,14 +487,8 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, std:
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
                                             TriggerHits triggers) {
   std::vector<RaycastHit> hits;
-  const float length = glm::length(direction);
-  if (!(length > 0) || !(maxDistance > 0)) return hits;
-  direction /= length;
-  Sync();
-  btVector3 low, high;
-  world_->broadphase.getBroadphaseAabb(low, high);
-  const float reach = (Bt(origin) - (low + high) / 2).length() + (high - low).length() / 2 + 1;
-  const float distance = std::min(maxDistance, reach);
+  float distance;
+  if (!PrepareRay(origin, direction, maxDistance, distance)) return hits;
   const btVector3 from = Bt(origin), to = Bt(origin + direction * distance);
   World::EveryRay query(from, Bt(direction), distance, layerMask, triggers);
   world_->world.rayTest(from, to, query);

@@ -81,6 +81,9 @@ class Physics {
   void Remove(Collider& collider);
   /// Reads every collider's pose, scale, shape, layer and trigger flag again.
   void Sync();
+  /// Normalises `direction` and gives the length to cast: `maxDistance`, or where the world ends. False for a
+  /// ray that can hit nothing (no direction, no length). Brings the world up to date first.
+  bool PrepareRay(Vector3 origin, Vector3& direction, float maxDistance, float& distance);
   bool SyncBody(Body& body);
   void RunTriggers();
   int Overlap(const void* shape, Vector3 center, Quaternion rotation, std::span<Ref<Collider>> results, std::uint32_t layerMask,
