@@ -6,6 +6,7 @@
 #include "game/foundation/register_foundation_types.h"
 #include "game/items/register_items_types.h"
 #include "game/windows/register_windows_types.h"
+#include "game/world/register_world_types.h"
 
 namespace nelva {
 
@@ -17,6 +18,7 @@ void RegisterGameTypes() {
   RegisterWindowsTypes();
   RegisterFlowLayerTypes();
   RegisterItemsTypes();
+  RegisterWorldTypes();
 }
 
 }  // namespace nelva

@@ -19,6 +19,11 @@
 #include "game/items/tags/tag_manager_asset.h"
 #include "game/items/tags/tags_component.h"
 #include "game/items/tags/tags_game_event.h"
+#include "game/items/travel/environment_game_item.h"
+#include "game/items/travel/hot_spot_game_item.h"
+#include "game/items/travel/item_game_item.h"
+#include "game/items/travel/nv_hotspot_localized_text.h"
+#include "game/items/travel/travel_game_events.h"
 
 namespace nelva {
 
@@ -46,6 +51,13 @@ void RegisterItemsTypes() {
   engine::Register<TagsComponent>("NelvaTeam.TagsSystem.TagsComponent");
   engine::Register<ButtonTagsComponent>("NelvaTeam.TagsSystem.ButtonTagsComponent");
   engine::Register<SelectableTagsComponent>("NelvaTeam.TagsSystem.SelectableTagsComponent");
+
+  engine::Register<EnvironmentGameItem>("NelvaTravel.AR.EnvironmentGameItem");
+  engine::Register<HotSpotGameItem>("NelvaTravel.AR.HotSpotGameItem");
+  engine::Register<ItemGameItem>("NelvaTravel.AR.ItemGameItem");
+  engine::Register<NVHotspotLocalizedText>("NelvaTravel.LanguageSystem.NVHotspotLocalizedText");
+  RegisterEventFamily<EnvironmentGameItemGameEvent>("com.ZEK.GameEvents.EnvironmentGameItemGameEvent");
+  RegisterEventFamily<HotspotGameItemGameEvent>("com.ZEK.GameEvents.HotspotGameItemGameEvent");
 }
 
 }  // namespace nelva

@@ -1,0 +1,7 @@
+#include "engine/content/describe.h"
+
+namespace nelva {
+
+void RegisterFinderTypes() {}
+
+}  // namespace nelva

@@ -1,0 +1,20 @@
+#include "game/world/register_world_types.h"
+
+namespace nelva {
+
+// One function a part of the world, each beside its types.
+void RegisterWorldObjectsTypes();
+void RegisterGestureTypes();
+void RegisterPlacementTypes();
+void RegisterEnvironmentTypes();
+void RegisterFinderTypes();
+
+void RegisterWorldTypes() {
+  RegisterWorldObjectsTypes();
+  RegisterGestureTypes();
+  RegisterPlacementTypes();
+  RegisterEnvironmentTypes();
+  RegisterFinderTypes();
+}
+
+}  // namespace nelva
