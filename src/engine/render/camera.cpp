@@ -24,8 +24,32 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
       .Field("farClipPlane", &Camera::farClipPlane)
       .Field("depth", &Camera::depth)
       .Field("targetTexture", &Camera::targetTexture)
-      .Field("drawsInterface", &Camera::drawsInterface);
+      .Field("drawsInterface", &Camera::drawsInterface)
+      .Field("isMain", &Camera::isMain);
 }
+
+namespace {
+
+// The main cameras enabled now, in the order they were enabled: looking one up costs no walk of the scenes.
+struct MainCameras {
+  std::vector<Ref<Camera>> enabled;
+};
+
+}  // namespace
+
+Camera* Camera::Main() {
+  if (!Engine::Running()) return nullptr;
+  for (const Ref<Camera>& camera : Engine::Current().State<MainCameras>().enabled) {
+    if (Camera* found = camera.Get()) return found;
+  }
+  return nullptr;
+}
+
+void Camera::OnEnabled() {
+  if (isMain) Engine::Current().State<MainCameras>().enabled.emplace_back(this);
+}
+
+void Camera::OnDisabled() { std::erase(Engine::Current().State<MainCameras>().enabled, Ref<Camera>(this)); }
 
 int Camera::PixelWidth() const {
   if (RenderTarget* target = targetTexture.Get()) return target->width;

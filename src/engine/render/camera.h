@@ -48,6 +48,11 @@ class Camera : public Component {
   /// With a target: what is drawn onto the canvas (the interface, as it stands in this frame) is drawn over its
   /// picture too, stretched from the screen's logical size, so that the picture is the whole screen.
   bool drawsInterface = false;
+  /// The main camera is the one that world queries look through: rays under a touch, finders, placement.
+  bool isMain = false;
+
+  /// The main camera that was enabled first among those enabled now; null when there is none.
+  static Camera* Main();
 
   /// Whether objects of `layer` (0 to 31) are drawn by this camera.
   bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1u; }
@@ -68,6 +73,10 @@ class Camera : public Component {
   Vector3 WorldToScreenPoint(Vector3 world) const;
   /// The inverse: pixels from the bottom left, and z the distance in front of the camera.
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
 };
 
 }  // namespace engine
