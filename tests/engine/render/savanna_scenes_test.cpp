@@ -181,7 +181,7 @@ TEST(SavannaScenes, TheCampLoadsAndDrawsWithinItsTriangleBudget) {
     const float a = static_cast<float>(heading) * 3.14159265f / 180;
     Look(eye, {0, 1.2f, 0}, {std::sin(a) * 10, 1.0f, std::cos(a) * 10});
     const Image picture = HeadlessWindow().Screenshot();
-    if (heading % 90 == 0) WritePng(picture, fmt::format("savanna_camp_{:03d}.png", heading));
+    if (heading % 60 == 0) WritePng(picture, fmt::format("savanna_camp_{:03d}.png", heading));
     const RenderStats& stats = HeadlessWindow().Renderer().LastFrameStats();
     std::cout << "camp, heading " << heading << ": " << stats.triangles << " triangles in " << stats.meshes << " meshes\n";
     most = std::max(most, stats.triangles);
