@@ -99,9 +99,8 @@ class InputTest : public ::testing::Test {
       {"name": "E", "components": [{"$type": "InputTests.Recording", "order": 20}]}]}]})");
     engine::Engine& engine = game.Start();
     // What the phone does every frame: the recognisers see the frame's touches.
-    engine.AddPoller([&engine] {
-      engine.State<engine::GestureSet>().Update(engine.input.Touches(), engine.time.realtimeSinceStartup);
-    });
+    engine.AddPoller(
+        [&engine] { engine.State<engine::GestureSet>().Update(engine.input.Touches(), engine.time.realtimeSinceStartup); });
     game.Asset<nelva::Vector2BoolGameEvent>("Tapped")->RegisterListener(&taps);
     game.Asset<nelva::Vector2FloatGameEvent>("Pinched")->RegisterListener(&pinches);
     game.Asset<nelva::Vector2FloatGameEvent>("Turned")->RegisterListener(&turns);
@@ -128,8 +127,8 @@ class InputTest : public ::testing::Test {
     game.Frame(frames);
   }
   int Count(const std::string& text) const {
-    return static_cast<int>(std::count_if(game.Lines().begin(), game.Lines().end(),
-                                          [&](const auto& line) { return line.text == text; }));
+    return static_cast<int>(
+        std::count_if(game.Lines().begin(), game.Lines().end(), [&](const auto& line) { return line.text == text; }));
   }
   template <class T>
   T* Controller(const char* path) {
@@ -148,8 +147,8 @@ TEST_F(InputTest, ControllersAreAllMadeBeforeAnyIsLinkedInOrderOfTheirOrder) {
   Recording::calls.clear();
   game.Load("order");
   game.Frame();
-  EXPECT_EQ(Recording::calls, (std::vector<std::string>{"create 10", "create 20", "create 30", "create 40", "init 10",
-                                                        "init 20", "init 30", "init 40"}));
+  EXPECT_EQ(Recording::calls, (std::vector<std::string>{"create 10", "create 20", "create 30", "create 40", "init 10", "init 20",
+                                                        "init 30", "init 40"}));
 
   game.Load("main");
   game.Frame();

@@ -87,8 +87,8 @@ struct Heard : nelva::IGameEventRegisterT<A...> {
 std::string Pointer(const char* type, const char* environment, const char* state, const char* extra = "") {
   return std::string(R"({"name": ")") + environment + type + R"(", "components": [{"$type": ")" + type +
          R"(", "OnTapRegistered": {"_Event": "Tapped"}, "OnEnqueuedGameStateChangeRequest": "Request",
-         "backgroundsConfig": "Backgrounds", "environment": ")" + environment + R"(", "state": ")" + state + "\"" + extra +
-         "}]}";
+         "backgroundsConfig": "Backgrounds", "environment": ")" +
+         environment + R"(", "state": ")" + state + "\"" + extra + "}]}";
 }
 
 // The rig: Origin > Offset (half a metre to the right) > Camera, 1.2 m up, looking along +z. The pointer host sits
@@ -130,8 +130,9 @@ class PlacementTest : public ::testing::Test {
     for (const char* environment : {"Paris", "Rome"}) {
       const std::string lower = environment == std::string("Paris") ? "paris" : "rome";
       game.Write("templates/pointers/" + lower + "_board.json", Pointer("AreaPointerHUD", environment, "ShowBoard"));
-      game.Write("templates/pointers/" + lower + "_portal.json",
-                 Pointer("PortalHUD", environment, "ShowCamp", R"(, "_playSoundGameEvent": "PlaySound", "soundEvent": "Whoosh")"));
+      game.Write(
+          "templates/pointers/" + lower + "_portal.json",
+          Pointer("PortalHUD", environment, "ShowCamp", R"(, "_playSoundGameEvent": "PlaySound", "soundEvent": "Whoosh")"));
     }
     game.Write("scenes/main.json", kScene);
     engine::Engine& engine = game.Start();
@@ -152,8 +153,8 @@ class PlacementTest : public ::testing::Test {
   void Raise(const char* event) { game.Asset<nelva::GameEvent>(event)->Raise(); }
   void Raise(const char* event, bool value) { game.Asset<nelva::BoolGameEvent>(event)->Raise(value); }
   void Choose(const char* environment) {
-    game.Asset<nelva::EnvironmentGameItemGameEvent>("Chosen")->Raise(Ref<nelva::EnvironmentGameItem>(
-        game.Asset<nelva::EnvironmentGameItem>(environment)));
+    game.Asset<nelva::EnvironmentGameItemGameEvent>("Chosen")->Raise(
+        Ref<nelva::EnvironmentGameItem>(game.Asset<nelva::EnvironmentGameItem>(environment)));
   }
   void Tap() { game.Asset<nelva::Vector2BoolGameEvent>("Tapped")->Raise(engine::Vector2(5, 5), false); }
   static device::TrackingHit Hit(Vector3 position, float distance) { return {.position = position, .distance = distance}; }

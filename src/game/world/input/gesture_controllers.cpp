@@ -125,8 +125,7 @@ void DragGestureController::GestureCallback(engine::LongPressGestureRecognizer& 
     draggables.clear();
     return;
   }
-  if (state != engine::GestureState::Began && state != engine::GestureState::Changed &&
-      state != engine::GestureState::Ended) {
+  if (state != engine::GestureState::Began && state != engine::GestureState::Changed && state != engine::GestureState::Ended) {
     return;
   }
   if (state == engine::GestureState::Began) {

@@ -88,7 +88,7 @@ class GestureController : public GestureControllerBase {
 
   void EnableGesture(bool enable) { gestureEnabled = enable; }
 
-  BoolGameEventHandle OnGestureEnabled;           ///< optional: switches the gesture on and off
+  BoolGameEventHandle OnGestureEnabled;            ///< optional: switches the gesture on and off
   engine::Ref<GameEventBase> OnGestureRegistered;  ///< raised for each recognised gesture
   std::vector<engine::Ref<GestureControllerBase>> simultaneousExecutionAllowed;
   std::vector<engine::Ref<GestureControllerBase>> simultaneousExecutionNotAllowed;
@@ -125,7 +125,7 @@ class TapGestureController : public GestureController<engine::TapGestureRecogniz
 
   float rayCastDistance = 200;
   std::uint32_t touchableLayer = engine::kAllLayers;  ///< a layer mask
-  bool byPassUI = false;  ///< ignores a tap whose finger went down on the interface
+  bool byPassUI = false;                              ///< ignores a tap whose finger went down on the interface
 
  private:
   std::vector<engine::Ref<Touchable>> touched_;  ///< reused by every tap

@@ -1,7 +1,5 @@
 #include "game/world/placement/ar_hud_manager.h"
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "engine/content/describe.h"
 #include "engine/content/template.h"
 #include "engine/core/log.h"
