@@ -54,7 +54,7 @@ class Program final : public desktop::ScriptHost {
   std::string Start() {
     if (!phone_) phone_ = std::make_unique<desktop::Phone>(options_);
     try {
-      game_ = std::make_unique<engine::Engine>(options_.contentFolder);
+      game_ = std::make_unique<engine::Engine>(options_.contentFolder, NELVA_BUILT_CONTENT);
     } catch (const engine::ContentError& error) {
       return std::string("the content is broken: ") + error.what();
     }

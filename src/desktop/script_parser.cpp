@@ -11,12 +11,13 @@ namespace desktop {
 namespace {
 
 /// A command and its arguments as the documentation writes them. Placeholders name the field that an argument
-/// fills (see Assign); a bracketed one may be left out, and then `defaultSeconds` holds.
+/// fills (see Assign); a bracketed one may be left out, and then `defaultSeconds` or `defaultAmount` holds.
 struct Command {
   std::string_view word;
   ScriptVerb verb;
   std::string_view usage;
   float defaultSeconds = 0;
+  float defaultAmount = 0;
 };
 
 constexpr Command kCommands[] = {
@@ -46,8 +47,8 @@ constexpr Command kCommands[] = {
     {"restart", ScriptVerb::Restart, ""},
     {"fixture", ScriptVerb::Fixture, "FOLDER"},
     {"answer-dialog", ScriptVerb::AnswerDialog, "allow|deny|deny-forever"},
-    {"look-at", ScriptVerb::LookAt, "NAME"},
-    {"walk-to", ScriptVerb::WalkTo, "NAME"},
+    {"look-at", ScriptVerb::LookAt, "NAME [SECONDS]", kAtTurningSpeed},
+    {"walk-to", ScriptVerb::WalkTo, "NAME [DISTANCE]", 0, 1.0f},
 };
 
 struct KeyWord {
@@ -144,6 +145,9 @@ class LineReader {
       step.delta.y = Number(word, slot);
     } else if (slot == "AMOUNT" || slot == "DEGREES") {
       step.amount = Number(word, slot);
+    } else if (slot == "DISTANCE") {
+      step.amount = Number(word, slot);
+      if (step.amount < 0) Fail(fmt::format("DISTANCE cannot be negative ({})", word));
     } else if (slot == "SECONDS" || slot == "TIMEOUT") {
       step.seconds = Number(word, slot);
       if (step.seconds < 0) Fail(fmt::format("{} cannot be negative ({})", slot, word));
@@ -243,6 +247,7 @@ Script ParseScript(std::string_view text, const std::string& file) {
     step.verb = command->verb;
     step.line = number;
     step.seconds = command->defaultSeconds;
+    step.amount = command->defaultAmount;
     for (int i = 0; i < given; ++i) reader.Assign(step, slots[i], words[i + 1]);
 
     if (step.verb == ScriptVerb::Screenshot) CheckFile(reader, step.name);

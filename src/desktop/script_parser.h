@@ -48,6 +48,9 @@ enum class ScriptVerb {
 /// The answers of a system dialog, in the order the phone shows them.
 enum class DialogAnswer { Allow, Deny, DenyForever };
 
+/// The seconds of a look-at that takes as long as the phone's own turning speed needs.
+inline constexpr float kAtTurningSpeed = -1;
+
 /// One command of a script. Which fields mean something depends on the verb; the others keep their defaults.
 struct ScriptStep {
   ScriptVerb verb = ScriptVerb::Wait;
@@ -56,8 +59,10 @@ struct ScriptStep {
   std::string text;          ///< the text of expect-text, expect-log and allow-error
   engine::Vector2 at{0};     ///< tap-at and drag-at: logical pixels from the bottom left
   engine::Vector2 delta{0};  ///< drags: logical pixels, y up
-  float seconds = 0;         ///< how long a press, key, drag or wait lasts; a wait-for's timeout
-  float amount = 0;          ///< pinch (positive spreads the fingers) and twist (degrees)
+  /// How long a press, key, drag, wait or look-at lasts; a wait-for's timeout. A look-at without one has
+  /// kAtTurningSpeed: it turns as fast as the phone turns.
+  float seconds = 0;
+  float amount = 0;  ///< pinch (positive spreads the fingers), twist (degrees), walk-to's distance (metres)
   engine::Key key = engine::Key::Forward;
   DialogAnswer answer = DialogAnswer::Allow;
 };

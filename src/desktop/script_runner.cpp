@@ -1,13 +1,20 @@
 #include "desktop/script_runner.h"
 
 #include <fmt/core.h>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <cmath>
 
+#include "desktop/simulated_tracking.h"
 #include "engine/input/pointer_targets.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace desktop {
@@ -41,6 +48,62 @@ bool Matches(const engine::SceneObject& object, std::string_view name) {
   if (path == name) return true;
   return path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '/';
 }
+
+/// Whether an object belongs to the user interface: a widget, or anything under a canvas.
+bool InInterface(const engine::SceneObject& object) {
+  if (object.GetComponent<engine::ui::RectTransform>()) return true;
+  for (const engine::SceneObject* at = &object; at; at = at->Parent()) {
+    if (at->GetComponent<engine::ui::Canvas>()) return true;
+  }
+  return false;
+}
+
+/// The box around the meshes drawn by an object and its parts: enabled mesh renderers on active objects, of
+/// layers that `camera` draws (any layer without one). `renderers` counts every enabled one, seen or not.
+engine::Bounds DrawnBounds(const engine::SceneObject& object, const engine::Camera* camera, int& renderers) {
+  std::vector<engine::SceneObject*> parts;
+  Collect(const_cast<engine::SceneObject&>(object), parts);
+  engine::Bounds bounds;
+  for (const engine::SceneObject* part : parts) {
+    if (!part->ActiveInHierarchy()) continue;
+    for (const engine::Ref<engine::Component>& component : part->Components()) {
+      const auto* renderer = dynamic_cast<const engine::MeshRenderer*>(component.Get());
+      if (!renderer || !renderer->IsActiveAndEnabled()) continue;
+      ++renderers;
+      const engine::Bounds box = renderer->WorldBounds();
+      if (box.Empty() || (camera && !camera->Sees(part->layer))) continue;
+      bounds.Encapsulate(box.min);
+      bounds.Encapsulate(box.max);
+    }
+  }
+  return bounds;
+}
+
+/// Where a player looks to see an object of the world: the middle of what it draws, else its position.
+engine::Vector3 WorldCentre(const engine::SceneObject& object) {
+  int renderers = 0;
+  const engine::Bounds bounds = DrawnBounds(object, nullptr, renderers);
+  return bounds.Empty() ? object.Position() : bounds.Center();
+}
+
+/// The camera that the world is seen through: the main one, else the tracking rig's.
+engine::Camera* WorldCamera(engine::Engine& engine) {
+  if (engine::Camera* main = engine::Camera::Main()) return main;
+  const device::Tracking* tracking = engine.Service<device::Tracking>();
+  engine::Camera* rig = tracking ? tracking->RigCamera() : nullptr;
+  return rig && rig->IsActiveAndEnabled() ? rig : nullptr;
+}
+
+/// An angle in degrees brought into (-180, 180].
+float Wrapped(float degrees) {
+  degrees = std::fmod(degrees, 360.0f);
+  if (degrees > 180) degrees -= 360;
+  if (degrees <= -180) degrees += 360;
+  return degrees;
+}
+
+/// Moves `from` towards `to` by at most `step`.
+float Towards(float from, float to, float step) { return from + std::clamp(to - from, -step, step); }
 
 /// The first line of a logged text, short enough for one line of a failure.
 std::string Headline(const std::string& text) {
@@ -278,8 +341,8 @@ ScriptRunner::Outcome ScriptRunner::Play(const ScriptStep& step, double seconds)
       const std::string problem = host_.AnswerSystemDialog(step.answer);
       return problem.empty() ? Outcome::Last : Fail(problem);
     }
-    case ScriptVerb::LookAt: return MoveTowards(step, false);
-    case ScriptVerb::WalkTo: return MoveTowards(step, true);
+    case ScriptVerb::LookAt: return MoveTowards(step, seconds, false);
+    case ScriptVerb::WalkTo: return MoveTowards(step, seconds, true);
   }
   return Outcome::Done;
 }
@@ -316,6 +379,7 @@ ScriptRunner::Sighting ScriptRunner::Check(engine::SceneObject& object, bool tou
   const engine::PointerTargetList& targets = engine.State<engine::PointerTargetList>();
   const std::optional<engine::Rect> rect = targets.ScreenRect(object);
   if (!rect) {
+    if (!InInterface(object)) return CheckWorld(object);
     sighting.problem = fmt::format("\"{}\" is not shown on screen", path);
     return sighting;
   }
@@ -390,10 +454,156 @@ ScriptRunner::Outcome ScriptRunner::Screenshot(const ScriptStep& step) {
   return Outcome::Done;
 }
 
-ScriptRunner::Outcome ScriptRunner::MoveTowards(const ScriptStep&, bool) {
-  // Once the room has a camera, this turns the phone (look-at) or walks it (walk-to) with the same keys a
-  // player holds, until the object is in the middle of the screen or close by.
-  return Fail("the world has no camera yet");
+ScriptRunner::Sighting ScriptRunner::CheckWorld(engine::SceneObject& object) const {
+  engine::Engine& engine = engine::Engine::Current();
+  Sighting sighting{&object, {0, 0}, {}};
+  const std::string path = object.Path();
+  engine::Camera* camera = WorldCamera(engine);
+  int renderers = 0;
+  const engine::Bounds bounds = DrawnBounds(object, camera, renderers);
+  if (renderers == 0) {
+    sighting.problem = fmt::format("\"{}\" is not shown on screen", path);
+    return sighting;
+  }
+  if (!camera) {
+    sighting.problem = fmt::format("\"{}\" is not shown on screen: the world has no camera", path);
+    return sighting;
+  }
+  if (bounds.Empty()) {
+    sighting.problem =
+        fmt::format("\"{}\" is not shown on screen: the camera \"{}\" draws none of its meshes", path, camera->Owner().Path());
+    return sighting;
+  }
+  // The camera's picture covers the whole screen (a target's is stretched over it).
+  const engine::Vector3 projected = camera->WorldToScreenPoint(bounds.Center());
+  const engine::Screen& screen = engine::Screen::Of(engine);
+  sighting.centre = {projected.x / static_cast<float>(camera->PixelWidth()) * static_cast<float>(screen.width),
+                     projected.y / static_cast<float>(camera->PixelHeight()) * static_cast<float>(screen.height)};
+  if (projected.z <= camera->WorldNear() || projected.z >= camera->WorldFar()) {
+    const std::string where = projected.z <= 0 ? fmt::format("{:.2f} m behind it", -projected.z)
+                              : projected.z <= camera->WorldNear()
+                                  ? fmt::format("{:.2f} m in front, nearer than its near plane", projected.z)
+                                  : fmt::format("{:.0f} m away, beyond its far plane", projected.z);
+    sighting.problem = fmt::format("\"{}\" is out of the camera's sight: its centre is {}", path, where);
+    return sighting;
+  }
+  if (!engine::Rect{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)}.Contains(sighting.centre)) {
+    sighting.problem = fmt::format("\"{}\" is off the screen: its centre is at {}", path, Point(sighting.centre));
+    return sighting;
+  }
+  // A touch goes to the world unless something of the interface takes it first, and the game then finds what
+  // it reached with a ray of its own: a tap asks nothing more than being seen.
+  const engine::SceneObject* hit = engine.State<engine::PointerTargetList>().Hit(sighting.centre);
+  if (hit && !Holds(object, hit)) {
+    sighting.problem = fmt::format("\"{}\" is covered by \"{}\" at {}", path, hit->Path(), Point(sighting.centre));
+  }
+  return sighting;
+}
+
+engine::SceneObject* ScriptRunner::FindInWorld(const std::string& name, std::string& problem) const {
+  engine::Engine& engine = engine::Engine::Current();
+  std::vector<engine::SceneObject*> all;
+  for (engine::Scene scene : engine.scenes.Open()) {
+    for (engine::SceneObject* root : engine.scenes.Roots(scene)) Collect(*root, all);
+  }
+  problem = fmt::format("there is no object \"{}\"", name);
+  bool active = false;  // the problem is about an active object
+  for (engine::SceneObject* object : all) {
+    if (!Matches(*object, name)) continue;
+    if (object->ActiveInHierarchy() && !InInterface(*object)) return object;
+    if (object->ActiveInHierarchy()) {
+      problem = fmt::format("\"{}\" is in the user interface, not in the world", object->Path());
+      active = true;
+    } else if (!active) {
+      problem = fmt::format("\"{}\" is inactive", object->Path());
+    }
+  }
+  return nullptr;
+}
+
+ScriptRunner::Outcome ScriptRunner::MoveTowards(const ScriptStep& step, double seconds, bool walk) {
+  constexpr double kGiveUpAfter = 30;  // seconds: a turn takes at most 2.6, a walk across the room 8
+  constexpr float kTilt = 85;          // degrees: the phone's tilt stops there
+  std::string problem;
+  const engine::SceneObject* object = FindInWorld(step.name, problem);
+  if (!object) return Fail(problem);
+  engine::Engine& engine = engine::Engine::Current();
+  auto* phone = dynamic_cast<SimulatedTracking*>(engine.Service<device::Tracking>());
+  if (!phone) return Fail("the phone has no simulated tracking to turn or walk");
+  engine::Camera* camera = phone->RigCamera();
+  if (!camera) return Fail("the world has no camera: the game has not given tracking its rig");
+  if (phone->State() == device::TrackingState::Stopped) {
+    return Fail("tracking is stopped, so the phone's camera does not follow the phone");
+  }
+  // The rig's offset carries tracking space (the phone's) into the world.
+  const engine::SceneObject* offset = camera->Owner().Parent();
+  const engine::Vector3 target = offset ? offset->InverseTransformPoint(WorldCentre(*object)) : WorldCentre(*object);
+
+  const float frame = static_cast<float>(seconds);
+  const engine::Vector3 before = phone->PhonePosition();
+  engine::Vector3 position = before;
+  engine::Vector2 stand{0};
+  float stride = 0;
+  if (walk) {
+    // Along the floor, at the height the phone is held, to the point DISTANCE short of the object (or back
+    // to it, when the phone is closer), at walking speed.
+    const engine::Vector2 from{before.x, before.z}, to{target.x, target.z};
+    const float radians = glm::radians(phone->Yaw());
+    const engine::Vector2 away =
+        glm::length(to - from) > 1e-4f ? glm::normalize(to - from) : engine::Vector2{std::sin(radians), std::cos(radians)};
+    stand = to - away * step.amount;
+    stride = SimulatedTracking::kWalkSpeed * frame;
+    const float remaining = glm::length(stand - from);
+    const engine::Vector2 next = remaining <= stride ? stand : from + (stand - from) * (stride / remaining);
+    position = {next.x, before.y, next.y};
+  }
+  // The view's middle on the object: yaw from +z towards +x, pitch positive looking down.
+  const engine::Vector3 towards = target - position;
+  const float level = glm::length(engine::Vector2{towards.x, towards.z});
+  const float yaw = level > 1e-4f ? glm::degrees(std::atan2(towards.x, towards.z)) : phone->Yaw();
+  const float pitch = glm::degrees(std::atan2(-towards.y, level));
+  if (!walk && std::abs(pitch) > kTilt) {
+    return Fail(fmt::format("\"{}\" lies {:.0f} degrees {} the phone, which tilts at most {:.0f}", object->Path(),
+                            std::abs(pitch), pitch > 0 ? "below" : "above", kTilt));
+  }
+  const float aimPitch = std::clamp(pitch, -kTilt, kTilt);
+
+  float nextYaw = 0, nextPitch = 0;
+  bool turned = false;
+  if (phase_ == 0) startAngles_ = {phone->Yaw(), phone->Pitch()};
+  if (!walk && step.seconds != kAtTurningSpeed) {
+    // Evenly over the seconds given, from where the phone pointed.
+    const double share = step.seconds > 0 ? std::min(1.0, (elapsed_ + seconds) / step.seconds) : 1.0;
+    turned = share + kTimeSlack >= 1.0;
+    nextYaw = startAngles_.x + Wrapped(yaw - startAngles_.x) * static_cast<float>(turned ? 1.0 : share);
+    nextPitch = startAngles_.y + (aimPitch - startAngles_.y) * static_cast<float>(turned ? 1.0 : share);
+  } else {
+    // As the arrow keys turn it: both ways at once, each at the phone's turning speed.
+    const float turn = SimulatedTracking::kTurnSpeed * frame;
+    const float yawLeft = Wrapped(yaw - phone->Yaw());
+    nextYaw = phone->Yaw() + std::clamp(yawLeft, -turn, turn);
+    nextPitch = Towards(phone->Pitch(), aimPitch, turn);
+    turned = std::abs(yawLeft) <= turn && std::abs(aimPitch - phone->Pitch()) <= turn;
+  }
+  phone->PlacePhone(position, nextYaw, nextPitch);
+  bool arrived = true;
+  if (walk) {
+    // The room's walls stop the phone as they stop a player: it gives up once a step no longer brings it closer.
+    const engine::Vector3 placed = phone->PhonePosition();
+    const engine::Vector2 at{placed.x, placed.z};
+    arrived = glm::length(stand - at) < 1e-3f;
+    const float progress = glm::length(stand - engine::Vector2{before.x, before.z}) - glm::length(stand - at);
+    if (!arrived && progress < stride * 0.05f) {
+      return Fail(fmt::format("the phone cannot stand {} m from \"{}\": a wall stops it {:.2f} m from it", step.amount,
+                              object->Path(), glm::length(engine::Vector2{target.x, target.z} - at)));
+    }
+  }
+  if (turned && arrived) return Outcome::Last;
+  if (elapsed_ + seconds > kGiveUpAfter) {
+    return Fail(
+        fmt::format("the phone did not {} \"{}\" within {:.0f} s", walk ? "get to" : "turn to", object->Path(), kGiveUpAfter));
+  }
+  return Outcome::Again;
 }
 
 }  // namespace desktop

@@ -2,7 +2,9 @@
 // Plays a script as a player would: it feeds the running engine's Input with fingers, keys, pinches and
 // twists, as the mouse and keyboard do, sends the application notifications that the window sends, and asks
 // the engine's pointer targets (Engine::State<PointerTargetList>) where an object is on screen and what a
-// touch there reaches. It never raises an event or calls game code.
+// touch there reaches; objects of the world it projects through the main camera itself. To look at or walk to
+// something it turns and walks the simulated phone (desktop::SimulatedTracking), as its keys do. It never
+// raises an event, calls game code or moves a game object.
 //
 // The program that runs the engine calls BeforeFrame before every frame; each command feeds one or more
 // frames, and the next one starts when it is done. Time is only ever what the caller says a frame lasts, so a
@@ -95,8 +97,13 @@ class ScriptRunner {
   Outcome ExpectText(const ScriptStep& step);
   Outcome ExpectLog(const ScriptStep& step);
   Outcome Screenshot(const ScriptStep& step);
-  /// Points the phone's camera at an object, or walks it there. The world has no camera to move yet.
-  Outcome MoveTowards(const ScriptStep& step, bool walk);
+  /// Whether an active object of the world (not of the interface) shows through the world's camera.
+  Sighting CheckWorld(engine::SceneObject& object) const;
+  /// The active object of the world that `name` means; null, with `problem` set, when there is none.
+  engine::SceneObject* FindInWorld(const std::string& name, std::string& problem) const;
+  /// Turns the simulated phone (look-at), or walks and turns it (walk-to), a frame's step before a frame of
+  /// `seconds`, until the object is in the middle of its view.
+  Outcome MoveTowards(const ScriptStep& step, double seconds, bool walk);
 
   Script script_;
   ScriptHost& host_;
@@ -109,7 +116,8 @@ class ScriptRunner {
   double elapsed_ = 0;     ///< the frames it has fed, in seconds
   int blameLine_ = 0;      ///< what was logged since the last check happened during this line's frames
   engine::Vector2 start_{0}, point_{0};
-  bool reachedEnd_ = false;  ///< a drag has made its last move
+  bool reachedEnd_ = false;         ///< a drag has made its last move
+  engine::Vector2 startAngles_{0};  ///< a look-at: the phone's yaw and pitch when it began
 
   engine::LogSink previousSink_;
   mutable std::mutex linesMutex_;  ///< lines may be logged from other threads

@@ -55,6 +55,16 @@ TEST(ScriptParser, ReadsCommandsWithQuotedNamesCommentsDefaultsAndTheirLines) {
   EXPECT_EQ(script.steps[8].line, 11);
 }
 
+TEST(ScriptParser, LookAtTurnsAtThePhonesSpeedAndWalkToStopsAMetreAwayUnlessTold) {
+  const Script script = ParseScript("look-at Lion\nlook-at Lion 0\nwalk-to Lion\nwalk-to Lion 2.5", "world.play");
+  ASSERT_EQ(script.steps.size(), 4u);
+  EXPECT_EQ(script.steps[0].seconds, desktop::kAtTurningSpeed);
+  EXPECT_EQ(script.steps[1].seconds, 0);
+  EXPECT_EQ(script.steps[2].verb, ScriptVerb::WalkTo);
+  EXPECT_EQ(script.steps[2].amount, 1);
+  EXPECT_EQ(script.steps[3].amount, 2.5f);
+}
+
 TEST(ScriptParser, RefusesABadLineNamingItsLine) {
   struct Case {
     const char* text;
@@ -70,6 +80,8 @@ TEST(ScriptParser, RefusesABadLineNamingItsLine) {
       {"drag-at 1 2 3 4x", 1, "\"4x\" is not a number (for DY)"},
       {"pinch nan", 1, "\"nan\" is not a number"},
       {"wait -1", 1, "SECONDS cannot be negative"},
+      {"walk-to Lion -1", 1, "DISTANCE cannot be negative"},
+      {"look-at Lion 1 2", 1, "look-at takes NAME [SECONDS], not 3 arguments"},
       {"wait 1\n  tap \"Play button", 2, "the quote opened at column 7 is not closed"},
       {"tap Play\"x\"", 1, "a quote inside a word"},
       {"tap \"Play\"x", 1, "a closing quote must end its word"},

@@ -7,9 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "desktop/simulated_tracking.h"
 #include "engine/input/pointer_targets.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/register_render_types.h"
 #include "engine/scene/register_engine_types.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "support/test_game.h"
 
@@ -73,7 +78,10 @@ class ScriptRunnerTest : public ::testing::Test, public desktop::ScriptHost {
         if (frame == game.Engine().time.frameCount) action();
       }
     });
+    Started();
   }
+  /// After every start, for what a fixture adds.
+  virtual void Started() {}
 
   /// Does `action` in the n-th frame from now, early in it.
   void At(int n, std::function<void()> action) { actions.push_back({game.Engine().time.frameCount + n, std::move(action)}); }
@@ -264,12 +272,181 @@ TEST_F(ScriptRunnerTest, RestartsScreenshotsAndHooksGoThroughTheHost) {
   EXPECT_EQ(Play("fixture nowhere\nwait 1"), Status::Failed);
   EXPECT_EQ(failure.rfind("test.play:1: there is no fixture folder fixtures/nowhere", 0), 0u) << failure;
   EXPECT_EQ(Play("look-at Play"), Status::Failed);
-  EXPECT_EQ(failure, "test.play:1: the world has no camera yet");
+  EXPECT_EQ(failure, "test.play:1: the phone has no simulated tracking to turn or walk");
 
   game.Engine().RequestQuit();
   EXPECT_EQ(Play("wait 1"), Status::Failed);
   EXPECT_EQ(failure, "test.play:1: the game quit before the script ended (during line 1)");
   EXPECT_EQ(Play("restart\nwait 0.1"), Status::Finished) << "a quit game can be launched again";
+}
+
+/// A world seen through the simulated phone: a rig whose origin is moved, turned and scaled as placing content
+/// does, and a box whose mesh sits above its object's position, so that its middle is not its position.
+class ScriptWorldTest : public ScriptRunnerTest {
+ protected:
+  void SetUp() override {
+    engine::RegisterEngineTypes();
+    engine::RegisterRenderTypes();
+    game.Write("assets/world.json", R"([{"$type": "Mesh", "$name": "Block", "shape": "Box", "size": [0.3, 0.3, 0.3]}])");
+    game.Write("scenes/start.json", R"({"objects": [
+      {"name": "Origin", "position": [2, 0.5, -1], "rotation": [0, 30, 0], "scale": [1.5, 1.5, 1.5], "children": [
+        {"name": "Offset", "position": [0.4, 0, -0.3], "children": [
+          {"name": "Camera", "components": [{"$type": "Camera", "isMain": true, "fieldOfView": 60}]}]}]},
+      {"name": "Cube", "children": [
+        {"name": "Body", "position": [0, 0.25, 0], "components": [{"$type": "MeshRenderer", "mesh": "Block"}]}]},
+      {"name": "Widget", "components": [{"$type": "RectTransform"}]}
+    ]})");
+    Start();
+  }
+  void TearDown() override { game.Stop(); }  // before the tracking it uses
+
+  void Started() override {
+    tracking.Attach(game.Engine());
+    camera = game.Find<engine::Camera>("Origin/Offset/Camera");
+    tracking.SetRig(*game.FindObject("Origin"), *camera);
+    tracking.Start();
+    tracking.PlacePhone({0, SimulatedTracking::kStartHeight, SimulatedTracking::kStartZ}, 0, SimulatedTracking::kStartPitch);
+    cube = game.FindObject("Cube");
+    body = game.Find<engine::MeshRenderer>("Cube/Body");
+    game.Frame();
+  }
+
+  /// Through the rig, as tracking sees the world.
+  engine::Vector3 ToTracking(engine::Vector3 world) { return camera->Owner().Parent()->InverseTransformPoint(world); }
+  engine::Vector3 Middle() { return body->WorldBounds().Center(); }
+  /// Moves the box so that the middle of its mesh is at a point of tracking space.
+  void Put(engine::Vector3 trackingPoint) { cube->SetPosition(cube->Position() + (tracking.ToWorld(trackingPoint) - Middle())); }
+  /// Where the box's middle is on screen, and how far in front.
+  engine::Vector3 OnScreen() { return camera->WorldToScreenPoint(Middle()); }
+  float Apart() {
+    const engine::Vector3 between = ToTracking(Middle()) - tracking.PhonePosition();
+    return glm::length(engine::Vector2{between.x, between.z});
+  }
+
+  using SimulatedTracking = desktop::SimulatedTracking;
+  SimulatedTracking tracking{3};
+  engine::Camera* camera = nullptr;
+  SceneObject* cube = nullptr;
+  engine::MeshRenderer* body = nullptr;
+};
+
+TEST_F(ScriptWorldTest, LookAtTurnsThePhoneUntilTheMiddleOfTheObjectIsInTheMiddleOfTheView) {
+  Put({1.2f, 0.4f, 0.8f});  // ahead, to the right and below
+  const engine::Vector3 stood = tracking.PhonePosition(), placed = cube->Position();
+  EXPECT_EQ(Play("expect-visible Cube"), Status::Failed);
+  EXPECT_EQ(failure.rfind("test.play:1: \"Cube\" is off the screen: its centre is at (", 0), 0u) << failure;
+
+  played = 0;
+  ASSERT_EQ(Play("look-at Cube\nexpect-visible Cube"), Status::Finished) << failure;
+  EXPECT_NEAR(OnScreen().x, 270, 0.5);
+  EXPECT_NEAR(OnScreen().y, 480, 0.5);
+  EXPECT_EQ(tracking.PhonePosition(), stood) << "turned, not moved";
+  EXPECT_EQ(cube->Position(), placed);
+  // At the turning speed: as many frames as the larger of the two turns takes, as with two arrow keys held.
+  const engine::Vector3 towards = ToTracking(Middle()) - stood;
+  const float yaw = glm::degrees(std::atan2(towards.x, towards.z));
+  const float pitch = glm::degrees(std::atan2(-towards.y, glm::length(engine::Vector2{towards.x, towards.z})));
+  EXPECT_NEAR(tracking.Yaw(), yaw, 1e-3);
+  EXPECT_NEAR(tracking.Pitch(), pitch, 1e-3);
+  const float turn = std::max(std::abs(yaw), std::abs(pitch - SimulatedTracking::kStartPitch));
+  EXPECT_EQ(played, static_cast<int>(std::ceil(turn / (SimulatedTracking::kTurnSpeed / 60))));
+
+  // Over the seconds given it takes just that long, the short way round from behind.
+  tracking.PlacePhone(stood, 250, -40);
+  played = 0;
+  ASSERT_EQ(Play("look-at Cube 0.5"), Status::Finished) << failure;
+  EXPECT_EQ(played, 30);
+  EXPECT_NEAR(OnScreen().x, 270, 0.5);
+  EXPECT_NEAR(OnScreen().y, 480, 0.5);
+}
+
+TEST_F(ScriptWorldTest, WalkToStopsAtTheDistanceAlongTheFloorFacingTheObjectOrFailsAtAWall) {
+  Put({1.0f, 0.3f, 1.8f});
+  ASSERT_EQ(Play("walk-to Cube 0.6"), Status::Finished) << failure;
+  EXPECT_NEAR(Apart(), 0.6, 1e-3);
+  EXPECT_FLOAT_EQ(tracking.PhonePosition().y, SimulatedTracking::kStartHeight) << "the phone is held as high as before";
+  EXPECT_NEAR(OnScreen().x, 270, 0.5);
+  EXPECT_NEAR(OnScreen().y, 480, 0.5);
+  // Back away to the default metre, without turning round.
+  played = 0;
+  ASSERT_EQ(Play("walk-to Cube\nexpect-visible Cube"), Status::Finished) << failure;
+  EXPECT_NEAR(Apart(), 1.0, 1e-3);
+  EXPECT_EQ(played, static_cast<int>(std::ceil(0.4f / (SimulatedTracking::kWalkSpeed / 60))));
+
+  // Five metres back from a box near the middle is beyond the wall behind.
+  Put({0, 0.3f, 1.75f});
+  tracking.PlacePhone({0, 1.2f, 0}, 0, 20);
+  ASSERT_EQ(Play("walk-to Cube 5"), Status::Failed);
+  EXPECT_EQ(failure, "test.play:1: the phone cannot stand 5 m from \"Cube\": a wall stops it 4.50 m from it");
+  EXPECT_NEAR(tracking.PhonePosition().z, -(desktop::SimulatedRoom::kHalfDepth - 0.25f), 1e-4);
+}
+
+TEST_F(ScriptWorldTest, AWorldObjectShowsInFrontOfTheCameraUnlessTheInterfaceTakesTouchesThere) {
+  Put({-0.5f, 0.6f, 1.2f});
+  ASSERT_EQ(Play("look-at Cube\nexpect-visible Cube\ntap Cube"), Status::Finished) << failure;
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_NEAR(seen[0].position.x, 270, 0.5);
+  EXPECT_NEAR(seen[0].position.y, 480, 0.5);
+
+  SceneObject* panel = game.Engine().CreateObject("Panel");
+  targets.targets.push_back({panel, {100, 300, 300, 300}});
+  EXPECT_EQ(Play("expect-hidden Cube\ntap Cube"), Status::Failed);
+  EXPECT_EQ(failure, "test.play:2: \"Cube\" is covered by \"Panel\" at (270, 480)");
+  targets.targets.back().touchable = false;  // a picture that takes no touch covers nothing
+  seen.clear();
+  ASSERT_EQ(Play("tap Cube"), Status::Finished) << failure;
+  EXPECT_EQ(seen.size(), 2u);
+
+  struct Case {
+    const char* what;
+    std::function<void()> change, undo;
+    const char* failure;
+  };
+  const Case cases[] = {
+      {"turned round", [&] { tracking.PlacePhone(tracking.PhonePosition(), tracking.Yaw() + 180, 0); },
+       [&] { tracking.PlacePhone(tracking.PhonePosition(), tracking.Yaw() + 180, 0); },
+       "\"Cube\" is out of the camera's sight: its centre is "},
+      {"its renderer off", [&] { body->SetEnabled(false); }, [&] { body->SetEnabled(true); }, "\"Cube\" is not shown on screen"},
+      {"on a layer the camera skips",
+       [&] {
+         body->Owner().layer = 4;
+         camera->cullingMask = ~(1u << 4);
+       },
+       [&] { camera->cullingMask = ~0u; }, "\"Cube\" is not shown on screen: the camera \"Origin/Offset/Camera\" draws none"},
+      {"inactive", [&] { cube->SetActive(false); }, [&] { cube->SetActive(true); }, "\"Cube\" is inactive"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    game.Frame();
+    EXPECT_EQ(Play("expect-hidden Cube\nexpect-visible Cube"), Status::Failed);
+    EXPECT_EQ(failure.rfind(std::string("test.play:2: ") + c.failure, 0), 0u) << failure;
+    c.undo();
+    game.Frame();
+  }
+}
+
+TEST_F(ScriptWorldTest, LookAtAndWalkToFailOnWhatIsNotInTheWorldOrOutOfReach) {
+  const struct {
+    const char* script;
+    const char* failure;
+  } cases[] = {
+      {"look-at Nowhere", "there is no object \"Nowhere\""},
+      {"walk-to Widget", "\"Widget\" is in the user interface, not in the world"},
+      {"look-at Cube", "\"Cube\" lies 90 degrees below the phone, which tilts at most 85"},
+  };
+  Put({0, 0.2f, SimulatedTracking::kStartZ});  // right below the phone
+  for (const auto& c : cases) {
+    EXPECT_EQ(Play(c.script), Status::Failed);
+    EXPECT_EQ(failure, std::string("test.play:1: ") + c.failure);
+  }
+  cube->SetActive(false);
+  EXPECT_EQ(Play("walk-to Cube"), Status::Failed);
+  EXPECT_EQ(failure, "test.play:1: \"Cube\" is inactive");
+  cube->SetActive(true);
+  tracking.Stop();
+  EXPECT_EQ(Play("walk-to Cube"), Status::Failed);
+  EXPECT_EQ(failure, "test.play:1: tracking is stopped, so the phone's camera does not follow the phone");
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/content/asset_database.h"
 #include "engine/content/describe.h"
 #include "engine/core/errors.h"
 #include "engine/scene/callback_list.h"
@@ -224,3 +227,24 @@ TEST(ContentLoader, AssetsOfAllFilesAreLinkedBeforeAnyIsEnabled) {
 }
 
 }  // namespace
+
+// A file made at build time is found in the built folder, unless the content folder has one of its own (an artist's
+// file replaces a built one); a file in neither is named in the content folder, so that errors point there.
+TEST(ContentLoader, FilesAreLookedUpInTheContentFolderThenTheBuiltOne) {
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / "nelva_file_path_test";
+  std::filesystem::remove_all(root);
+  for (const char* folder : {"content/models", "built/models"}) std::filesystem::create_directories(root / folder);
+  std::ofstream(root / "content/models/tent.glb") << "authored";
+  std::ofstream(root / "built/models/tent.glb") << "built";
+  std::ofstream(root / "built/models/lion.glb") << "built";
+
+  engine::ObjectTable objects;
+  engine::AssetDatabase database(objects);
+  database.SetBuiltFolder((root / "built").string());
+  database.Load((root / "content").string());
+  EXPECT_EQ(database.FilePath("models/tent.glb"), (root / "content/models/tent.glb").string());
+  EXPECT_EQ(database.FilePath("models/lion.glb"), (root / "built/models/lion.glb").string());
+  EXPECT_EQ(database.FilePath("models/none.glb"), (root / "content/models/none.glb").string());
+  EXPECT_EQ(database.FilePath("/elsewhere/x.glb"), "/elsewhere/x.glb");
+  std::filesystem::remove_all(root);
+}

@@ -112,6 +112,16 @@ void AssetDatabase::LoadFile(const std::string& path, const std::string& label, 
   }
 }
 
+std::string AssetDatabase::FilePath(const std::string& file) const {
+  const std::filesystem::path path(file);
+  if (path.is_absolute()) return file;
+  std::error_code error;
+  const std::filesystem::path authored = std::filesystem::path(folder_) / path;
+  if (builtFolder_.empty() || std::filesystem::exists(authored, error)) return authored.string();
+  const std::filesystem::path built = std::filesystem::path(builtFolder_) / path;
+  return std::filesystem::exists(built, error) ? built.string() : authored.string();
+}
+
 void AssetDatabase::Load(const std::string& contentFolder) {
   folder_ = contentFolder;
   const fs::path root(contentFolder);

@@ -50,6 +50,13 @@ class AssetDatabase {
 
   const std::vector<Ref<Asset>>& All() const { return order_; }
   const std::string& ContentFolder() const { return folder_; }
+  /// Files made at build time from recipes (models, sounds) live in a folder of their own, laid out as the content
+  /// folder is. Set before the files are read; empty when the content folder holds them itself.
+  void SetBuiltFolder(std::string folder) { builtFolder_ = std::move(folder); }
+  /// Where a file named relative to the content folder is: there when it exists, else in the built folder when it
+  /// exists there, else the content folder's path (which then names the missing file in errors). An absolute
+  /// path stays as it is.
+  std::string FilePath(const std::string& file) const;
 
   static AssetDatabase* Current() { return current_; }
   static void SetCurrent(AssetDatabase* database) { current_ = database; }
@@ -60,6 +67,7 @@ class AssetDatabase {
 
   ObjectTable& objects_;
   std::string folder_;
+  std::string builtFolder_;
   std::map<std::string, ObjectId, std::less<>> byName_;
   std::vector<Ref<Asset>> order_;
   std::map<std::string, std::string, std::less<>> texts_;

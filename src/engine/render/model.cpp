@@ -320,8 +320,7 @@ bool Model::Load() {
   if (tried_) return error_.empty();
   tried_ = true;
   std::filesystem::path path(file);
-  if (path.is_relative() && AssetDatabase::Current())
-    path = std::filesystem::path(AssetDatabase::Current()->ContentFolder()) / path;
+  if (AssetDatabase::Current()) path = AssetDatabase::Current()->FilePath(file);
 
   std::vector<Ref<Object>> made;  // removed again when the file is refused half way
   try {

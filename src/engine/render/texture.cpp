@@ -23,8 +23,7 @@ const Image& Texture::Pixels() {
   decoded_ = true;
   if (file.empty()) return image_;
   std::filesystem::path path(file);
-  if (path.is_relative() && AssetDatabase::Current())
-    path = std::filesystem::path(AssetDatabase::Current()->ContentFolder()) / path;
+  if (AssetDatabase::Current()) path = AssetDatabase::Current()->FilePath(file);
   DecodedImage decoded = DecodeImageFile(path.string(), width, height);
   if (decoded) {
     image_ = std::move(decoded.image);

@@ -32,13 +32,14 @@ Engine& Engine::Current() {
   return *current_;
 }
 
-Engine::Engine(std::string contentFolder) : assets(objects), routines(time, &IsOwnerRunning) {
+Engine::Engine(std::string contentFolder, std::string builtFolder) : assets(objects), routines(time, &IsOwnerRunning) {
   if (current_) throw std::logic_error("an engine is running already");
   current_ = this;
   ObjectTable::SetCurrent(&objects);
   AssetDatabase::SetCurrent(&assets);
   RoutineScheduler::SetCurrent(&routines);
   try {
+    assets.SetBuiltFolder(std::move(builtFolder));
     assets.Load(contentFolder);
   } catch (...) {
     routines.StopAll();

@@ -1,5 +1,8 @@
 #include "game/world/register_world_types.h"
 
+#include "engine/content/describe.h"
+#include "game/world/tracking_rig.h"
+
 namespace nelva {
 
 // One function a part of the world, each beside its types.
@@ -15,6 +18,7 @@ void RegisterWorldTypes() {
   RegisterPlacementTypes();
   RegisterEnvironmentTypes();
   RegisterFinderTypes();
+  engine::Register<TrackingRig>("NelvaTravel.AR.TrackingRig");
 }
 
 }  // namespace nelva

@@ -4,6 +4,7 @@
 
 #include "allocation_counter.h"
 #include "flow_layer_support.h"
+#include "game/flow/graph/sm_entity_data_save.h"
 #include "game/flow/graph/sm_player.h"
 #include "game/flow/timeline/timeline_player_controller.h"
 #include "support/test_game.h"
@@ -15,11 +16,11 @@ constexpr const char* kAssets = R"([
   {"$type": "ConditionsAsset", "$name": "Never"},
   {"$type": "GameEvent", "$name": "Go"}, {"$type": "TimelineAssetGameEvent", "$name": "Announce"},
   {"$type": "SMGraph", "$name": "Story", "nodes": [
-    {"$type": "SMNode", "name": "Long", "_maxTime": 10, "exit": "Next",
+    {"$type": "SMNode", "name": "Long", "_maxTime": 2, "exit": "Next",
      "settings": [{"setting": "Quiet", "values": ["always"]}, {"setting": "Quiet", "values": ["later"], "range": [0.05, 0.5]},
                   {"setting": "Quiet", "values": ["moment"], "at": 0.3}],
      "conditions": [{"condition": "Never", "then": "Next", "range": [0, 1]}]},
-    {"$type": "SMNode", "name": "Next"}]},
+    {"$type": "SMNode", "name": "Next", "settings": [{"setting": "Quiet", "values": ["next"], "range": [0, 0.5]}]}]},
   {"$type": "TimelineAsset", "$name": "Busy", "tracks": [
     {"$type": "TimelineAssetTrack", "clips": [{"start": 0.1, "end": 0.2, "template": {"timeline": "Busy", "GameEvent": "Announce"}},
                                               {"start": 0.3, "end": 0.4, "template": {"timeline": "Busy", "GameEvent": "Announce"}}]},
@@ -44,7 +45,7 @@ TEST(Allocation, SteppingAGraphAndEvaluatingATimelineAllocateNothing) {
   graph->Play();
   engine.time.time = 0.02;
   graph->ExecuteDeterministicSteps(0.015f);
-  // Windows open and close, and a moment is stepped over, while sub-steps run.
+  // Windows open and close, a moment is stepped over, and the graph moves on at 2 s, while sub-steps run.
   EXPECT_EQ(AllocationsOf([&] {
               for (int frame = 1; frame <= 60; ++frame) {
                 engine.time.time = 0.02 + frame * 0.05;
@@ -52,6 +53,7 @@ TEST(Allocation, SteppingAGraphAndEvaluatingATimelineAllocateNothing) {
               }
             }),
             0);
+  EXPECT_EQ(game.Find<nelva::SMEntityDataSave>("Entity")->currentNode()->Name(), "Next");
 
   auto* player = game.Find<engine::TimelinePlayer>("Stage");
   nelva::TimelinePlayerController::Start(player);  // builds, and enters the wait clip (which subscribes and logs)

@@ -47,7 +47,8 @@ constexpr const char* kGraph = R"([{"$type": "SMGraph", "$name": "Story", "nodes
   {"$type": "SMNode", "name": "Grouped", "conditions": [{"then": "Both", "range": [0, 1]}]},
   {"$type": "SMConditionsNode", "name": "Both", "conditions": [{"condition": "Yes"}, {"condition": "AlsoYes"}], "output": "Low"},
   {"$type": "SMNode", "name": "Moment", "conditions": [{"condition": "Yes", "at": 0.5, "then": "High"}]},
-  {"$type": "SMGoToNode", "name": "Jump", "_node": "High"}
+  {"$type": "SMGoToNode", "name": "Jump", "_node": "High"},
+  {"$type": "SMNode", "name": "Twins", "settings": [{"setting": "Note", "range": [0.5, 1]}, {"setting": "Note"}]}
 ]}])";
 
 class SMGraphTest : public ::testing::Test {
@@ -123,6 +124,18 @@ TEST_F(SMGraphTest, AUseIsEnteredSteppedAndLeftInOrderAndTheNewNodeStepsAtTimeZe
                            "Enter next 0.000", "After next 0.000"}));
   EXPECT_EQ(Current(), "Next");
   EXPECT_FLOAT_EQ(player->currentTime, 0);
+}
+
+TEST_F(SMGraphTest, TwoUsesOfOneAssetWithoutValuesKeepTheirOwnMarks) {
+  Begin("Twins");
+  EXPECT_EQ(Take(), (Lines{"EnterNode Note 0.000", "EnterNode Note 0.000", "Enter Note 0.000"}));
+  // The always-open use's mark is not the ranged one's: nothing closes before the range, and only it opens at 0.5.
+  Step(0.2f);
+  EXPECT_TRUE(Take().empty());
+  Step(0.6f);
+  EXPECT_EQ(Take(), (Lines{"Enter Note 0.600"}));
+  Step(1.1f);
+  EXPECT_EQ(Take(), (Lines{"Exit Note 1.100"}));
 }
 
 TEST_F(SMGraphTest, TheNextNodeIsChosenByTheFirstHoldingConditionOrTheExitPort) {

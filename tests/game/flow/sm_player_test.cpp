@@ -63,10 +63,10 @@ struct EntityRun {
 class SMPlayerTest : public ::testing::Test, protected EntityRun {};
 
 TEST_F(SMPlayerTest, FixedIncrementsStepUpToNowThenOnceAtNow) {
-  Start(R"(, "_playType": "MANUAL_DET")");
+  // The worked example, through the engine's own frame: a UPD_DET player 0.05 s after its node started.
+  Start(R"(, "_playType": "UPD_DET")");
   PlayAtZero();
-  game.Engine().time.time = 0.05;
-  player->ExecuteDeterministicSteps(0.015f);
+  game.Engine().Frame(0.05);
   EXPECT_EQ(AfterSteps(), (Lines{"first 0.015", "first 0.030", "first 0.045", "first 0.050"}));
   EXPECT_FLOAT_EQ(player->lastTime, 0.05f);
   // A gap of exactly one increment is a single step at the time reached.
@@ -110,6 +110,31 @@ TEST_F(SMPlayerTest, OnlyAPlayedPlayerOfAFrameOrPhysicsKindIsStepped) {
     Take();
     run.game.Frame(3);
     EXPECT_EQ(!run.AfterSteps().empty(), c.stepped) << c.fields << (c.play ? " played" : "");
+  }
+}
+
+TEST_F(SMPlayerTest, APlayerWithoutAGraphStateOrANodeRefusesToPlayAndIsNeverStepped) {
+  struct Case {
+    bool noData;
+    const char* error;
+  } cases[] = {
+      {true, "Entity (SMPlayer) cannot play: its _cdata is not a graph state"},
+      {false, "Entity (SMPlayer) cannot play: its data has no current node"},
+  };
+  for (const Case& c : cases) {
+    EntityRun run;
+    run.Start(R"(, "_playType": "UPD")");
+    if (c.noData) {
+      run.player->_cdata = nullptr;
+    } else {
+      run.data->_actionGraph = nullptr;
+      run.data->_currentNode = nullptr;
+    }
+    run.player->Play();
+    EXPECT_FALSE(run.player->_playing) << c.error;
+    EXPECT_TRUE(run.game.Logged(c.error, engine::LogLevel::Error)) << c.error;
+    run.game.Frame(3);
+    EXPECT_TRUE(run.AfterSteps().empty()) << c.error;
   }
 }
 

@@ -27,6 +27,7 @@ class Recorder : public engine::Component {
   }
   void Note(std::string text) { flow_layer_test::notes.push_back(text); }
   void Heard(engine::Ref<engine::TimelineAsset> timeline) { flow_layer_test::notes.push_back("heard " + timeline->Name()); }
+  void Ended() { flow_layer_test::notes.push_back("ended"); }
 };
 
 constexpr const char* kAssets = R"([
@@ -51,6 +52,8 @@ constexpr const char* kAssets = R"([
       {"start": 0.5, "end": 0.6, "sceneActionRefID": "Unknown", "sceneActionRefList": "Registry"}]},
     {"$type": "SceneActionRefActiveTimelineTrack", "clips": [
       {"start": 0.05, "end": 0.1, "sceneActionRefID": "Lamp", "sceneActionRefList": "Registry", "active": false}]},
+    {"$type": "AnimSceneActionReferenceTimelineTrack", "clips": [
+      {"start": 0.05, "end": 0.1, "sceneActionRefID": "A", "sceneActionRefList": "Registry", "trigger": "Open"}]},
     {"$type": "TimelineAssetTrack", "clips": [
       {"start": 0.05, "end": 0.1, "template": {"timeline": "Probe", "GameEvent": "Announce"}},
       {"start": 0.1, "end": 0.2, "template": {"timeline": "Jumpy", "GameEvent": "Announce"}}]},
@@ -203,7 +206,8 @@ TEST_F(TimelineControllerTest, SceneActionsActOncePerBuildAndTimelineEventsOnceP
     if (line.find("acts") != std::string::npos || line.starts_with("heard")) heard.push_back(line);
   }
   // B's first clip starts while A's runs and is entered once A's is left; B's second clip lies inside its first
-  // and is never entered. Each activation of a timeline clip raises once.
+  // and is never entered. Each activation of a timeline clip raises once. The animator clip on A, whose handler
+  // is not an animator one, does nothing.
   EXPECT_EQ(heard, (Lines{"A acts", "heard Probe", "heard Jumpy", "B acts"}));
   EXPECT_FALSE(game.FindObject("Lamp")->ActiveSelf());
 
@@ -238,12 +242,29 @@ TEST_F(TimelineControllerTest, TimelinesArePlayedOnRequestByEventOrLauncherUntil
   game.Find<nelva::TimelineLauncher>("Stage")->LaunchTimeline();
   EXPECT_EQ(player->GetPlayableAsset()->Name(), "Jumpy");
   EXPECT_TRUE(timelines->IsTimelinePlaying());
+  // Stopped and played again while enabled, it still hears its player.
+  timelines->StopTimeline();
+  EXPECT_FALSE(timelines->IsTimelinePlaying());
+  EXPECT_FALSE(player->IsPlaying());
+  Play("Probe");
+  EXPECT_TRUE(timelines->IsTimelinePlaying());
   timelines->SetEnabled(false);
   EXPECT_FALSE(timelines->IsTimelinePlaying());
   EXPECT_FALSE(player->IsPlaying());
   Take();
   game.Asset<nelva::TimelineAssetGameEvent>("Change")->Raise(game.Asset<engine::TimelineAsset>("Probe"));
   EXPECT_TRUE(Take().empty());
+
+  // Disabled and enabled again, also while stopped, it hears each notification once.
+  timelines->SetEnabled(true);
+  timelines->SetEnabled(false);
+  timelines->SetEnabled(true);
+  timelines->onTimelineEnded = {game.Find<Recorder>("Stage"), &Recorder::Ended};
+  Play("Probe");
+  timelines->StopTimeline();
+  int ended = 0;
+  for (const std::string& line : Take()) ended += line == "ended";
+  EXPECT_EQ(ended, 1);
 }
 
 TEST(GameTimelineLoading, ClipsShorterThanAStepAndHoldsWithoutAFreeStepAfterThemAreRefused) {
@@ -256,6 +277,9 @@ TEST(GameTimelineLoading, ClipsShorterThanAStepAndHoldsWithoutAFreeStepAfterThem
           {"start": 0, "end": 0.016}]})",
        "timelines.json:3: a clip must be longer than one step of its controller (0.016 s)"},
       {R"({"$type": "WaitEventTimelineTrack", "clips": [{"start": 0, "end": 0.5},
+          {"start": 0.51, "end": 1}]})",
+       "timelines.json:3: leave more than one step (0.016 s) free after a clip that holds at its end"},
+      {R"({"$type": "WaitBoolEventTimelineTrack", "clips": [{"start": 0, "end": 0.5},
           {"start": 0.51, "end": 1}]})",
        "timelines.json:3: leave more than one step (0.016 s) free after a clip that holds at its end"},
       {R"({"$type": "WaitEventTimelineTrack", "clips": [

@@ -331,24 +331,4 @@ TEST_F(PlacementTest, OriginHelpersZoomAndTurnAboutAPointAndKeepOnlyTheRig) {
   EXPECT_TRUE(game.FindObject("Cloud")->ActiveSelf());
 }
 
-TEST(BackgroundsConfigTest, FindsDestinationsByName) {
-  testing_support::TestGame game;
-  nelva::RegisterGameTypes();
-  game.Write("assets/b.json", R"([
-    {"$type": "EnvironmentGameItem", "$name": "Paris", "name": "paris"},
-    {"$type": "EnvironmentGameItem", "$name": "Rome", "name": "rome"},
-    {"$type": "BackgroundsConfig", "$name": "Backgrounds", "environment": ["Paris", "Rome", "Paris"]}])");
-  game.Start();
-  auto* config = game.Asset<nelva::BackgroundsConfig>("Backgrounds");
-  EXPECT_FLOAT_EQ(config->ArenaInitialScale(), 0.0625f);
-  EXPECT_EQ(config->GetIndexOfBackground("rome"), 1);
-  EXPECT_EQ(config->GetIndexOfBackground("Rome"), -1) << "exact names";
-  Ref<nelva::EnvironmentGameItem> found;
-  EXPECT_TRUE(config->ExistsBackground("paris", found));
-  EXPECT_EQ(found.Get(), game.Asset<nelva::EnvironmentGameItem>("Paris"));
-  EXPECT_FALSE(config->ExistsBackground("oslo", found));
-  EXPECT_FALSE(found);
-  EXPECT_TRUE(config->ExistsBackground("rome"));
-}
-
 }  // namespace

@@ -47,6 +47,16 @@ void SMPlayer::OnEnabled() {
 }
 
 void SMPlayer::Play() {
+  // Without a graph state, or without a node in it, there is nothing to enter: refused instead of crashing.
+  ISMPlayer* data = cdata();
+  if (!data) {
+    engine::Log::Error("{} cannot play: its _cdata is not a graph state", DebugName());
+    return;
+  }
+  if (!data->currentNode()) {
+    engine::Log::Error("{} cannot play: its data has no current node", DebugName());
+    return;
+  }
   _playing = true;
   currentPlayType = _playType;
   Init(cdata()->currentNode());
@@ -66,6 +76,10 @@ void SMPlayer::ResetTime() { currentTime = targetTime = Elapsed(); }
 void SMPlayer::SetNode(Ref<SMNodeBase> node) {
   if (!node) {
     engine::Log::Error("Tried to change to null node");
+    return;
+  }
+  if (!cdata()) {
+    engine::Log::Error("{} cannot change node: its _cdata is not a graph state", DebugName());
     return;
   }
   ISMPlayer& data = *cdata();

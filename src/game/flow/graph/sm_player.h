@@ -6,7 +6,8 @@
 // it answers (the new node is entered at time 0), then runs the after-settings of the node current afterwards.
 // At most one move happens per step. Stepping allocates nothing (contents aside).
 //
-// `_cdata` is authored and must hold an ISMPlayer; `cdata` reads null otherwise, and the player cannot play.
+// `_cdata` is authored and must hold an ISMPlayer; `cdata` reads null otherwise. A player whose data is missing or
+// has no current node refuses to play (and to jump) with a logged error, and is then never stepped.
 
 #include "engine/scene/component.h"
 #include "game/flow/graph/i_sm_player.h"

@@ -25,6 +25,12 @@ void TimelineController::OnEnabled() {
 
 void TimelineController::OnDisabled() {
   StopTimeline();
+  // Dropped here, in pairs with the enable hook: dropping them in StopTimeline left a controller that played again
+  // deaf to its player, and an enable after a disable while stopped subscribed them twice.
+  if (engine::TimelinePlayer* player = timelinePlayer.Get()) {
+    player->played.Remove({this, &TimelineController::HandlePlayed});
+    player->stopped.Remove({this, &TimelineController::HandleStopped});
+  }
   OnTimelineChangeRequest.RemoveEventListener({this, &TimelineController::OnChangeRequest});
 }
 
@@ -39,10 +45,7 @@ void TimelineController::StopTimeline() {
   if (!isTimelinePlaying) return;
   isTimelinePlaying = false;
   engine::TimelinePlayer* player = timelinePlayer.Get();
-  if (!player) return;
-  player->Stop();
-  player->played.Remove({this, &TimelineController::HandlePlayed});
-  player->stopped.Remove({this, &TimelineController::HandleStopped});
+  if (player) player->Stop();
 }
 
 void TimelineController::SetTimeline(Ref<engine::TimelineAsset> timeline) {

@@ -1,8 +1,8 @@
 #pragma once
 // Plays timeline assets on one player, through that player's TimelinePlayerController, when asked in code or
 // through its change-request event. It is playing from the player's "played" notification to its "stopped"
-// notification or `StopTimeline`. `timelinePlayer` may be null: then nothing plays. `onTimelineEnded` is a code
-// callback, empty unless set.
+// notification or `StopTimeline`. It hears its player's notifications while enabled. `timelinePlayer` may be
+// null: then nothing plays. `onTimelineEnded` is a code callback, empty unless set.
 
 #include "engine/core/callback.h"
 #include "engine/scene/component.h"

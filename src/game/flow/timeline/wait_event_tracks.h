@@ -102,6 +102,7 @@ class WaitBoolEventTimelineTrack
     : public BaseTimelineTrack<WaitBoolEventTimelineClip, WaitBoolEventTimelineMixerBehaviour, WaitBoolEventTimelineBehaviour> {
  public:
   static void Describe(engine::TypeBuilder<WaitBoolEventTimelineTrack>& type);
+  bool HoldsAtClipEnd() const override { return true; }
 };
 
 }  // namespace nelva

@@ -1,20 +1,17 @@
 #include "game/world/environment/backgrounds_config.h"
 
 #include "engine/content/describe.h"
-#include "game/items/travel/environment_game_item.h"
 
 namespace nelva {
 
 void BackgroundsConfig::Describe(engine::TypeBuilder<BackgroundsConfig>& type) {
-  type.Base<DescribedAsset>()
+  type.Base<engine::Asset>()
       .Field("environment", &BackgroundsConfig::environment)
       .Field("positionOfPortal", &BackgroundsConfig::positionOfPortal)
       .Field("rotationOfPortal", &BackgroundsConfig::rotationOfPortal)
       .Field("arenaMinScale", &BackgroundsConfig::arenaMinScale)
       .Field("arenaMaxScale", &BackgroundsConfig::arenaMaxScale);
 }
-
-float BackgroundsConfig::ArenaInitialScale() const { return engine::maths::Lerp(arenaMinScale, arenaMaxScale, 0.5f); }
 
 bool BackgroundsConfig::ExistsBackground(const std::string& name) const { return GetIndexOfBackground(name) >= 0; }
 
