@@ -47,6 +47,11 @@ class GestureRecognizer {
   float DeltaY() const { return delta_.y; }
   /// The fingers it follows now.
   int TouchCount() const { return static_cast<int>(fingers_.size()); }
+  /// The id of followed finger `index` (in the order they went down), -1 when there is none. A finger that
+  /// lifts is still followed during the callbacks of the step in which it lifts, so a tap can tell its finger.
+  int FingerId(int index = 0) const {
+    return index >= 0 && index < TouchCount() ? fingers_[static_cast<std::size_t>(index)].id : -1;
+  }
 
   /// A disabled recogniser forgets its fingers and sees none until enabled again.
   void SetEnabled(bool enabled);

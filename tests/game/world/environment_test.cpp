@@ -309,12 +309,8 @@ TEST_F(EnvironmentTest, APlacedSceneTurnsTheOriginByTheNegativeCameraYaw) {
 }
 
 // The loaded camp scene is shown at the tapped pointer position (camera-local), with the AR origin turned by the
-// negative camera yaw. It needs AdvancedVRTransformAllocator::ShowContentAt; the skip goes away by itself when the
-// placement helpers' own header replaces the stand-in.
+// negative camera yaw.
 TEST_F(EnvironmentTest, ALoadedCampSceneIsShownAtTheTappedPointerPosition) {
-#ifdef NELVA_ADVANCED_VR_TRANSFORM_ALLOCATOR_STUB
-  GTEST_SKIP() << "AdvancedVRTransformAllocator::ShowContentAt is only declared: the placement helpers are not written yet";
-#endif
   game.Load("placed_camp", engine::LoadSceneMode::Additive);
   const engine::SceneObject& camera = *game.FindObject("Origin/Offset/Camera");
   const Vector3 seen = camera.InverseTransformPoint(game.FindObject("CampRoot")->Position());

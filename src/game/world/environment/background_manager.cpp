@@ -16,19 +16,6 @@ engine::SceneObject* TrackingOrigin() {
   return tracking ? tracking->RigOrigin() : nullptr;
 }
 
-/// The one call into the placement helpers; while only their stand-in header exists, nothing is placed.
-void ShowContentAt(engine::SceneObject& origin, engine::SceneObject& content, engine::Vector3 position,
-                   engine::Quaternion rotation) {
-#ifdef NELVA_ADVANCED_VR_TRANSFORM_ALLOCATOR_STUB
-  (void)origin;
-  (void)position;
-  (void)rotation;
-  engine::Log::Warning("{} is not placed: the placement helpers are not part of this build", content.Path());
-#else
-  AdvancedVRTransformAllocator::ShowContentAt(origin, content, position, rotation);
-#endif
-}
-
 }  // namespace
 
 void BackgroundManager::Describe(engine::TypeBuilder<BackgroundManager>& type) {
@@ -66,7 +53,7 @@ void BackgroundManager::Place(engine::Ref<engine::SceneObject> parent) {
                                     : "backgrounds configuration");
     return;
   }
-  ShowContentAt(*origin, *content, settings->PositionOfPortal(), settings->RotationOfPortal());
+  AdvancedVRTransformAllocator::ShowContentAt(*origin, *content, settings->PositionOfPortal(), settings->RotationOfPortal());
   if (const engine::Camera* camera = engine::Camera::Main()) {
     const float yaw = engine::maths::EulerAngles(camera->Owner().localRotation).y;
     origin->SetRotation(engine::maths::Euler({0, -yaw, 0}));

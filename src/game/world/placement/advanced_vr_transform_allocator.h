@@ -1,13 +1,9 @@
 #pragma once
-// A stand-in until the placement helpers are written: only the declaration that the environment scenes call, and
-// no definition, so NELVA_ADVANCED_VR_TRANSFORM_ALLOCATOR_STUB tells callers not to call it yet. The helpers' own
-// header replaces this one and does not define the macro.
-//
-// Static operations that show, zoom and turn content by moving, scaling or turning the AR origin.
+// Moving what the player sees by moving the AR origin (the root of the camera rig) instead of the content. The
+// origin has one child, the camera rig; `ZoomTo` and `RotateFrom` detach every child of the origin and put back
+// only the first one. Each needs the running engine's tracking service and does nothing without one.
 
 #include "engine/core/maths.h"
-
-#define NELVA_ADVANCED_VR_TRANSFORM_ALLOCATOR_STUB 1
 
 namespace engine {
 class SceneObject;
@@ -19,10 +15,15 @@ class AdvancedVRTransformAllocator {
  public:
   AdvancedVRTransformAllocator() = delete;
 
-  /// Makes `transform` appear at `positionToAppearAt`, in the AR camera's local coordinates, with
-  /// `rotationToApply`, by moving and turning the AR origin; the content itself does not move.
+  /// Makes `transform` appear at `positionToAppearAt`, a point in the AR camera's local coordinates, turned by
+  /// `rotationToApply`. When the camera's parent is not the origin itself, the origin first takes that parent's
+  /// place and the parent and the origin lose their own turn.
   static void ShowContentAt(engine::SceneObject& origin, engine::SceneObject& transform, engine::Vector3 positionToAppearAt,
                             engine::Quaternion rotationToApply);
+  /// Scales the origin to `scale` about the vertical line through `point`; the origin keeps its position.
+  static void ZoomTo(engine::SceneObject& origin, engine::Vector3 point, engine::Vector3 scale);
+  /// Turns the origin by the Euler angles `rotation` about `point`, where the origin then stays.
+  static void RotateFrom(engine::SceneObject& origin, engine::Vector3 point, engine::Vector3 rotation);
 };
 
 }  // namespace nelva
