@@ -19,6 +19,7 @@
 #include "engine/render/model_instance.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
+#include "game/items/tags/tag_manager_asset.h"
 #include "game/register_game_types.h"
 #include "support/test_game.h"
 
@@ -49,6 +50,8 @@ struct SavannaGame {
     game.Write("scenes/savanna_board.json", ReadFile(source / "scenes" / "savanna_board.json"));
     game.Write("scenes/savanna_camp.json", ReadFile(source / "scenes" / "savanna_camp.json"));
     game.Start((std::filesystem::path(NELVA_SCREENSHOT_DIR).parent_path() / "content").string());
+    // The animals are tagged: they show while the Savanna's tags are enabled, as the start-up leaves them.
+    game.Asset<nelva::TagManagerAsset>("Tags")->Init();
     HeadlessWindow().Attach(game.Engine());
   }
 };
