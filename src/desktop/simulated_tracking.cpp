@@ -118,7 +118,8 @@ void SimulatedTracking::Attach(engine::Engine& engine) {
 void SimulatedTracking::ShowCameraPicture(engine::Renderer& renderer) {
   if (renderer_) renderer_->RemoveDrawer(drawer_);
   renderer_ = &renderer;
-  drawer_ = renderer.AddCameraDrawer([this](engine::Camera& camera, engine::QuadBatch& batch) { DrawPicture(camera, batch); });
+  drawer_ = renderer.AddCameraDrawer([this](engine::Camera& camera, engine::QuadBatch& batch) { DrawPicture(camera, batch); },
+                                     /*behindScene=*/true);
 }
 
 Quaternion SimulatedTracking::PhoneRotation() const { return engine::maths::Euler({pitch_, yaw_, 0}); }

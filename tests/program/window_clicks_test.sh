@@ -56,20 +56,21 @@ escape() { xdotool key --window "$window" Escape; }
 
 expect_log "SplashWindow (Trelvix.WindowManager.WindowIDAsset) hasn't a WindowLogic"
 sleep 1
-click 270 892  # the splash's play button
+click 270 892  # the splash's play button: the phone looks for the floor, which it faces
+expect_log "TrackingWindow (Trelvix.WindowManager.WindowIDAsset) hasn't a WindowLogic"
 expect_log "MenuWindow (Trelvix.WindowManager.WindowIDAsset) hasn't a WindowLogic"
 sleep 1
-click 270 450  # Hello: the popup, over a captured background
+click 468 72  # the info button: a popup, over a captured background
 expect_log "Taking screenshot"
 sleep 1
 escape
 sleep 1
-click 270 580  # Cards, which the popup covered until Escape closed it
+click 72 72  # the guide button, which the popup covered until Escape closed it
 expect_log "DemoListWindow (Trelvix.WindowManager.WindowIDAsset) hasn't a WindowLogic"
 sleep 1
 escape  # back along the history to the menu
 sleep 1
-click 270 450
+click 468 72
 expect_log "Taking screenshot" 2
 
 kill "$game"

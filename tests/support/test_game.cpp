@@ -28,9 +28,15 @@ void TestGame::Write(const std::string& relativePath, std::string_view text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-engine::Engine& TestGame::Start() {
-  engine_ = std::make_unique<engine::Engine>((folder_ / "content").string());
+engine::Engine& TestGame::Start(const std::string& builtFolder) {
+  engine_ = std::make_unique<engine::Engine>((folder_ / "content").string(), builtFolder);
   return *engine_;
+}
+
+void TestGame::CopyContent(const std::filesystem::path& from, const std::string& relativePath) {
+  const std::filesystem::path to = folder_ / "content" / relativePath;
+  std::filesystem::create_directories(to.parent_path());
+  std::filesystem::copy(from / relativePath, to, std::filesystem::copy_options::recursive);
 }
 
 engine::Scene TestGame::Load(const std::string& scene, engine::LoadSceneMode mode) { return engine_->scenes.Load(scene, mode); }

@@ -20,8 +20,10 @@ class TestGame {
 
   /// Writes `text` to `relativePath` under the content folder ("assets/events.json", "scenes/start.json").
   void Write(const std::string& relativePath, std::string_view text);
-  /// Starts the engine; types must be registered first.
-  engine::Engine& Start();
+  /// Starts the engine; types must be registered first. `builtFolder` holds files made at build time (models).
+  engine::Engine& Start(const std::string& builtFolder = {});
+  /// Copies a folder of the game's own content (say "assets") into the content folder, as it is.
+  void CopyContent(const std::filesystem::path& from, const std::string& relativePath);
   /// Loads a scene at once and returns its handle.
   engine::Scene Load(const std::string& scene, engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
   void Frame(int count = 1);

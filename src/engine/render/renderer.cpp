@@ -16,8 +16,8 @@ Renderer::Renderer(std::unique_ptr<RenderDevice> device) : device_(std::move(dev
 
 Renderer::~Renderer() = default;
 
-int Renderer::AddCameraDrawer(CameraDrawer draw) {
-  drawers_.push_back({nextId_, std::move(draw), nullptr});
+int Renderer::AddCameraDrawer(CameraDrawer draw, bool behindScene) {
+  drawers_.push_back({nextId_, std::move(draw), nullptr, behindScene});
   return nextId_++;
 }
 
@@ -68,13 +68,20 @@ void Renderer::DrawFrame(Engine& engine, GpuTarget& canvas) {
       device_->Clear(nullptr, true);
     }
     if (!target) canvasCleared = true;
+    const auto drawCameraDrawers = [&](bool behindScene) {
+      bool drew = false;
+      for (const Drawer& drawer : drawers) {
+        if (!drawer.camera || drawer.behindScene != behindScene) continue;
+        batch_.Begin(camera->ProjectionMatrix() * camera->ViewMatrix());
+        drawer.camera(*camera, batch_);
+        batch_.End();
+        drew = true;
+      }
+      return drew;
+    };
+    if (drawCameraDrawers(true)) device_->Clear(nullptr, true);
     DrawCameraScene(engine, *device_, *camera);
-    for (const Drawer& drawer : drawers) {
-      if (!drawer.camera) continue;
-      batch_.Begin(camera->ProjectionMatrix() * camera->ViewMatrix());
-      drawer.camera(*camera, batch_);
-      batch_.End();
-    }
+    drawCameraDrawers(false);
     // Its target's size need not be the screen's: the logical projection fills it all the same. On the canvas
     // the interface comes at the end anyway, over every camera.
     if (target && camera->drawsInterface) drawCanvas();

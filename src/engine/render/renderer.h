@@ -36,8 +36,10 @@ class Renderer {
   /// Draws onto the canvas in logical pixels from the bottom left, after every camera; also into the target of a
   /// camera that `drawsInterface`, after what that camera sees, so it may run more than once a frame.
   using CanvasDrawer = std::function<void(QuadBatch& batch)>;
-  /// Returns an id for RemoveDrawer. Drawers run in the order added.
-  int AddCameraDrawer(CameraDrawer draw);
+  /// Returns an id for RemoveDrawer. Drawers run in the order added. One `behindScene` runs right after the
+  /// camera's clear, before its scene, and the depth it leaves is cleared again: a picture behind everything the
+  /// camera sees (the phone's camera picture). Others run after the scene, over it.
+  int AddCameraDrawer(CameraDrawer draw, bool behindScene = false);
   int AddCanvasDrawer(CanvasDrawer draw);
   void RemoveDrawer(int id);
 
@@ -61,6 +63,7 @@ class Renderer {
     int id;
     CameraDrawer camera;
     CanvasDrawer canvas;
+    bool behindScene = false;
   };
 
   std::unique_ptr<RenderDevice> device_;

@@ -256,3 +256,32 @@ TEST_F(MeshScene, ABlobShadowDarkensTheGroundBelowAndFadesAsItRises) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture drawn behind the scene (the phone's camera picture) shows where the scene has nothing, and never
+// over it, wherever its quads lie in depth; a drawer over the scene covers it.
+TEST_F(MeshScene, ADrawerBehindTheSceneShowsOnlyWhereTheSceneIsEmpty) {
+  Place(Box({1, 1, 1}), MakeMaterial("Unlit", Color{0, 1, 0, 1}), {0, 0, 0});
+  Renderer& renderer = HeadlessWindow().Renderer();
+  const auto fill = [](Color color) {
+    return [color](Camera&, QuadBatch& batch) {
+      batch.Begin(glm::mat4(1));  // clip space: the whole view, at the near plane
+      const Vector2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, uv[4] = {};
+      batch.Add(corners, uv, color);
+      batch.Flush();
+    };
+  };
+  const int behind = renderer.AddCameraDrawer(fill(Color{1, 0, 0, 1}), /*behindScene=*/true);
+  Image shot = Shot();
+  EXPECT_EQ(RgbAt(shot, 270, 480).g, 255) << "the cube stays in front of the picture";
+  EXPECT_EQ(RgbAt(shot, 10, 10).r, 255) << "the picture fills the rest";
+
+  const int over = renderer.AddCameraDrawer(fill(Color{0, 0, 1, 1}));
+  shot = Shot();
+  EXPECT_EQ(RgbAt(shot, 270, 480).b, 255) << "a drawer after the scene covers it";
+  renderer.RemoveDrawer(over);
+  renderer.RemoveDrawer(behind);
+}
+
+}  // namespace

@@ -17,10 +17,10 @@
 #include "engine/render/headless_window.h"
 #include "engine/render/image.h"
 #include "engine/render/model_instance.h"
-#include "engine/render/register_render_types.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/register_engine_types.h"
 #include "engine/scene/scene_object.h"
+#include "game/items/tags/tag_manager_asset.h"
+#include "game/register_game_types.h"
 #include "support/test_game.h"
 
 namespace {
@@ -38,26 +38,20 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-/// A test game holding the Savanna's assets and scenes from the source content, and the built models (the
-/// build puts them beside the screenshot folder, in content/models).
+/// A test game holding the game's assets and the Savanna's scenes from the source content, and the built models
+/// (the build puts them beside the screenshot folder, under content/).
 struct SavannaGame {
   testing_support::TestGame game;
 
   SavannaGame() {
-    RegisterEngineTypes();
-    RegisterRenderTypes();
+    nelva::RegisterGameTypes();
     const std::filesystem::path source = NELVA_CONTENT_DIR;
-    const std::filesystem::path built = std::filesystem::path(NELVA_SCREENSHOT_DIR).parent_path() / "content" / "models";
-    game.Write("assets/savanna/savanna.json", ReadFile(source / "assets" / "savanna" / "savanna.json"));
+    for (const char* folder : {"assets", "templates", "resources", "art"}) game.CopyContent(source, folder);
     game.Write("scenes/savanna_board.json", ReadFile(source / "scenes" / "savanna_board.json"));
     game.Write("scenes/savanna_camp.json", ReadFile(source / "scenes" / "savanna_camp.json"));
-    std::filesystem::create_directories(game.Folder() / "content" / "models");
-    for (const auto& entry : std::filesystem::directory_iterator(built)) {
-      if (entry.path().extension() == ".glb") {
-        std::filesystem::copy_file(entry.path(), game.Folder() / "content" / "models" / entry.path().filename());
-      }
-    }
-    game.Start();
+    game.Start((std::filesystem::path(NELVA_SCREENSHOT_DIR).parent_path() / "content").string());
+    // The animals are tagged: they show while the Savanna's tags are enabled, as the start-up leaves them.
+    game.Asset<nelva::TagManagerAsset>("Tags")->Init();
     HeadlessWindow().Attach(game.Engine());
   }
 };
