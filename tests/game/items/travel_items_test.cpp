@@ -50,6 +50,13 @@ TEST_F(TravelItemsTest, KeysFollowTheirFormatsAndAreBuiltOnce) {
   EXPECT_EQ(bridge->GetDescriptionKey(), "LABELTEXT_OLD_BRIDGE_INFO");
   EXPECT_EQ(map->GetNameKey(), "LABELTEXT_OLD__RUSTY_MAP");  // one underscore a blank
   EXPECT_EQ(map->GetDescriptionKey(), "LABELTEXT_OLD__RUSTY_MAP_DESCRIPTION");
+  // Accented letters are upper-cased too, by no language's rules (a plain "I", never a dotted one).
+  HotSpotGameItem island;
+  island.id = "île fixe";
+  EXPECT_EQ(island.GetNameKey(), "TITLETEXT_ÎLE_FIXE");
+  ItemGameItem dessert;
+  dessert.id = "crème brûlée";
+  EXPECT_EQ(dessert.GetNameKey(), "LABELTEXT_CRÈME_BRÛLÉE");
 
   // The caches keep the keys: the identifier may change, the keys do not follow...
   bridge->id = "new bridge";

@@ -1,5 +1,7 @@
 #include "game/items/travel/item_keys.h"
 
+#include "engine/ui/text_case.h"
+
 namespace nelva::item_keys {
 
 std::string Format(std::string_view format, std::string_view filler) {
@@ -13,13 +15,8 @@ std::string Format(std::string_view format, std::string_view filler) {
   return result.append(format.substr(from));
 }
 
-std::string Upper(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return result;
-}
+// The empty language names the root rules, which no device setting changes.
+std::string Upper(std::string_view text) { return engine::UpperCase(text, ""); }
 
 std::string Underscored(std::string_view text) {
   std::string result(text);

@@ -8,8 +8,9 @@ namespace nelva::item_keys {
 
 /// `format` with every "{0}" replaced by `filler`.
 std::string Format(std::string_view format, std::string_view filler);
-/// Upper case by the invariant rules of ASCII: identifiers are ASCII, and a key must not depend on the device's
-/// language (a Turkish phone upper-cases "i" differently).
+/// Upper case by the rules of no particular language, for every letter, not only ASCII ones: a key must not depend
+/// on the device's language (a Turkish phone upper-cases "i" differently), and an accented identifier must still
+/// match the capitals of its string table entry.
 std::string Upper(std::string_view text);
 /// Every blank turned into an underscore, one for one.
 std::string Underscored(std::string_view text);

@@ -106,7 +106,8 @@ void DragGestureController::Describe(engine::TypeBuilder<DragGestureController>&
   type.Base<GestureController<engine::LongPressGestureRecognizer>>()
       .Field("rayCastDistance", &DragGestureController::rayCastDistance)
       .Field("draggableLayer", &DragGestureController::draggableLayer)
-      .Field("minimumDurationSeconds", &DragGestureController::minimumDurationSeconds);
+      .Field("minimumDurationSeconds", &DragGestureController::minimumDurationSeconds)
+      .Field("draggables", &DragGestureController::draggables);
 }
 
 void DragGestureController::InitGesture() {

@@ -32,7 +32,7 @@ class GestureControllerBase : public engine::Component {
 
   /// Negative, zero or positive as this controller's order is below, equal to or above `other`'s, compared as
   /// unsigned bytes. Throws std::invalid_argument when `other` is not a gesture controller.
-  int CompareTo(const engine::Object* other) const;
+  virtual int CompareTo(const engine::Object* other) const;
 
   virtual std::uint8_t Order() const { return 0; }
   /// Makes the recogniser; the base has none and throws NotImplementedError.
@@ -86,7 +86,7 @@ class GestureController : public GestureControllerBase {
     if (gestureEnabled && OnGestureRegistered) OnGestureRegistered->Raise();
   }
 
-  void EnableGesture(bool enable) { gestureEnabled = enable; }
+  virtual void EnableGesture(bool enable) { gestureEnabled = enable; }
 
   BoolGameEventHandle OnGestureEnabled;            ///< optional: switches the gesture on and off
   engine::Ref<GameEventBase> OnGestureRegistered;  ///< raised for each recognised gesture
