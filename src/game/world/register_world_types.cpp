@@ -11,6 +11,7 @@ void RegisterGestureTypes();
 void RegisterPlacementTypes();
 void RegisterEnvironmentTypes();
 void RegisterFinderTypes();
+void RegisterZoomTypes();
 
 void RegisterWorldTypes() {
   RegisterWorldObjectsTypes();
@@ -18,6 +19,7 @@ void RegisterWorldTypes() {
   RegisterPlacementTypes();
   RegisterEnvironmentTypes();
   RegisterFinderTypes();
+  RegisterZoomTypes();
   engine::Register<TrackingRig>("NelvaTravel.AR.TrackingRig");
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/event_system.h"
 #include "game/world/input/draggable.h"
 #include "game/world/input/input_game_events.h"
+#include "game/world/input/main_camera_ray.h"
 #include "game/world/input/touchable.h"
 
 namespace nelva {
@@ -28,14 +29,6 @@ int GestureControllerBase::CompareTo(const engine::Object* other) const {
 void GestureControllerBase::CreateGesture() { throw engine::NotImplementedError("Empty base method is being used"); }
 
 void GestureControllerBase::InitGesture() { throw engine::NotImplementedError("Empty base method is being used"); }
-
-bool RaycastFromMainCamera(engine::Vector2 screenPoint, float distance, std::uint32_t layerMask, engine::RaycastHit& hit) {
-  const engine::Camera* camera = engine::Camera::Main();
-  if (!camera) return false;
-  const engine::Vector3 origin = camera->Owner().Position();
-  const engine::Vector3 through = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 1});
-  return engine::Physics::Current().Raycast(origin, through - origin, distance, layerMask, hit);
-}
 
 void TapGestureController::Describe(engine::TypeBuilder<TapGestureController>& type) {
   type.Base<GestureController<engine::TapGestureRecognizer>>()

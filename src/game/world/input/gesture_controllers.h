@@ -166,7 +166,4 @@ class DragGestureController : public GestureController<engine::LongPressGestureR
   std::vector<engine::Ref<Draggable>> draggables;  ///< the targets of the running drag
 };
 
-/// Casts a ray from the main camera through a screen point; false when there is no main camera or no hit.
-bool RaycastFromMainCamera(engine::Vector2 screenPoint, float distance, std::uint32_t layerMask, engine::RaycastHit& hit);
-
 }  // namespace nelva
