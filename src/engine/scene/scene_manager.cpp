@@ -193,6 +193,33 @@ std::vector<SceneObject*> SceneManager::Roots(Scene scene) const {
   return roots;
 }
 
+namespace {
+
+SceneObject* FindActiveUnder(SceneObject& object, std::string_view name) {
+  if (!object.ActiveSelf()) return nullptr;
+  if (object.Name() == name) return &object;
+  for (const Ref<SceneObject>& child : object.Children()) {
+    if (SceneObject* live = child.Get()) {
+      if (SceneObject* found = FindActiveUnder(*live, name)) return found;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+SceneObject* SceneManager::FindActive(std::string_view name) const {
+  for (const Record& record : scenes_) {
+    if (!record.open) continue;
+    for (const Ref<SceneObject>& root : record.roots) {
+      if (SceneObject* live = root.Get()) {
+        if (SceneObject* found = FindActiveUnder(*live, name)) return found;
+      }
+    }
+  }
+  return nullptr;
+}
+
 std::vector<Scene> SceneManager::Open() const {
   std::vector<Scene> open;
   for (const Record& record : scenes_) {

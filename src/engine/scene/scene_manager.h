@@ -46,6 +46,9 @@ class SceneManager {
   /// The roots of a scene; the scene of objects kept across loads included.
   std::vector<SceneObject*> Roots(Scene scene) const;
   std::vector<Scene> Open() const;
+  /// The first active object called `name` in the open scenes (those kept across loads included), searched
+  /// root by root, each depth first; null when there is none. Allocates nothing.
+  SceneObject* FindActive(std::string_view name) const;
   /// Objects kept across scene loads live in this scene.
   Scene Persistent() const { return persistent_; }
 

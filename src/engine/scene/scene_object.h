@@ -57,6 +57,13 @@ class SceneObject final : public Object {
   }
   template <class T>
   T* GetComponentInChildren() const;
+  /// Every T on this object and those under it, in hierarchy order; inactive objects only when asked.
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> found;
+    CollectInChildren(found, includeInactive);
+    return found;
+  }
 
   Scene GetScene() const { return scene_; }
 
@@ -81,6 +88,9 @@ class SceneObject final : public Object {
   friend class Lifecycle;
   friend class Engine;
 
+  template <class T>
+  void CollectInChildren(std::vector<T*>& found, bool includeInactive) const;
+
   bool active_ = true;
   bool destroyed_ = false;
   Ref<SceneObject> parent_;
@@ -98,6 +108,17 @@ T* SceneObject::GetComponentInChildren() const {
     }
   }
   return nullptr;
+}
+
+template <class T>
+void SceneObject::CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+  if (!includeInactive && !active_) return;
+  for (const Ref<Component>& component : components_) {
+    if (T* match = dynamic_cast<T*>(component.Get())) found.push_back(match);
+  }
+  for (const Ref<SceneObject>& child : children_) {
+    if (const SceneObject* live = child.Get()) live->CollectInChildren(found, includeInactive);
+  }
 }
 
 }  // namespace engine

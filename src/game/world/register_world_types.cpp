@@ -12,6 +12,8 @@ void RegisterPlacementTypes();
 void RegisterEnvironmentTypes();
 void RegisterFinderTypes();
 void RegisterZoomTypes();
+void RegisterPortalTypes();
+void RegisterFadeTypes();
 
 void RegisterWorldTypes() {
   RegisterWorldObjectsTypes();
@@ -20,6 +22,8 @@ void RegisterWorldTypes() {
   RegisterEnvironmentTypes();
   RegisterFinderTypes();
   RegisterZoomTypes();
+  RegisterPortalTypes();
+  RegisterFadeTypes();
   engine::Register<TrackingRig>("NelvaTravel.AR.TrackingRig");
 }
 

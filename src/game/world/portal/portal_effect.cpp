@@ -1,0 +1,80 @@
+#include "game/world/portal/portal_effect.h"
+
+#include <algorithm>
+
+#include "engine/content/describe.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+
+namespace nelva {
+
+namespace {
+
+constexpr int kEverywhere = 8;     // the stencil test always passes
+constexpr int kThroughPortal = 3;  // only where the door's opening wrote the reference
+
+}  // namespace
+
+void PortalEffect::Describe(engine::TypeBuilder<PortalEffect>& type) {
+  type.Base<engine::Component>()
+      .Field("OnPortalCrossed", &PortalEffect::OnPortalCrossed)
+      .Field("AlwaysVisible", &PortalEffect::AlwaysVisible)
+      .Field("_materialProp", &PortalEffect::_materialProp)
+      .Field("_sharedMaterials", &PortalEffect::_sharedMaterials)
+      .Field("currentlyVisible", &PortalEffect::currentlyVisible)
+      .Method("GetMaterials", &PortalEffect::GetMaterials)
+      .Method("ShowEverything", &PortalEffect::ShowEverything)
+      .Method("ShowThroughPortal", &PortalEffect::ShowThroughPortal);
+}
+
+void PortalEffect::OnWake() {
+  GetMaterials();
+  currentlyVisible = AlwaysVisible;
+  OnPortalCrossed.AddEventListener({this, &PortalEffect::Crossed});
+}
+
+void PortalEffect::OnEnabled() { SetMaterials(AlwaysVisible); }
+
+void PortalEffect::OnDisabled() { SetMaterials(true); }
+
+void PortalEffect::OnDestroyed() { OnPortalCrossed.RemoveEventListener({this, &PortalEffect::Crossed}); }
+
+void PortalEffect::GetMaterials() {
+  _sharedMaterials.clear();
+  for (engine::MeshRenderer* renderer : Owner().GetComponentsInChildren<engine::MeshRenderer>(/*includeInactive=*/true)) {
+    for (const engine::Ref<engine::Material>& material : renderer->materials) {
+      const engine::Material* shared = material.Get();
+      if (!shared || !shared->HasProperty(_materialProp)) continue;
+      if (std::find(_sharedMaterials.begin(), _sharedMaterials.end(), material) == _sharedMaterials.end()) {
+        _sharedMaterials.push_back(material);
+      }
+    }
+  }
+}
+
+void PortalEffect::SetMaterials(bool showEverything) {
+  if (showEverything) {
+    ShowEverything();
+  } else {
+    ShowThroughPortal();
+  }
+}
+
+void PortalEffect::ShowEverything() {
+  SetMaterials(kEverywhere);
+  currentlyVisible = true;
+}
+
+void PortalEffect::ShowThroughPortal() {
+  SetMaterials(kThroughPortal);
+  currentlyVisible = false;
+}
+
+void PortalEffect::SetMaterials(int v) {
+  for (const engine::Ref<engine::Material>& material : _sharedMaterials) {
+    if (engine::Material* live = material.Get()) live->SetFloat(_materialProp, static_cast<float>(v));
+  }
+}
+
+}  // namespace nelva
