@@ -14,6 +14,7 @@ void RegisterFinderTypes();
 void RegisterZoomTypes();
 void RegisterPortalTypes();
 void RegisterFadeTypes();
+void RegisterDayNightTypes();
 
 void RegisterWorldTypes() {
   RegisterWorldObjectsTypes();
@@ -24,6 +25,7 @@ void RegisterWorldTypes() {
   RegisterZoomTypes();
   RegisterPortalTypes();
   RegisterFadeTypes();
+  RegisterDayNightTypes();
   engine::Register<TrackingRig>("NelvaTravel.AR.TrackingRig");
 }
 
