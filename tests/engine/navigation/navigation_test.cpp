@@ -11,6 +11,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/nav_mesh_surface.h"
+#include "engine/render/register_render_types.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/register_engine_types.h"
 #include "engine/scene/scene_object.h"
@@ -43,8 +44,10 @@ std::string Tent(const std::string& name, Vector3 position, bool carve) {
 class Field {
  public:
   explicit Field(const std::vector<std::string>& scenery, const std::string& agent = "", Vector3 start = {-4, 0, 0},
-                 const std::string& surface = "") {
+                 const std::string& surface = "", const std::string& assets = "") {
     RegisterEngineTypes();
+    RegisterRenderTypes();
+    if (!assets.empty()) game.Write("assets/navigation.json", assets);
     std::string children = Box("Floor", {0, -0.1f, 0}, {20, 0.2f, 20});
     for (const std::string& thing : scenery) children += ", " + thing;
     std::string objects = R"({"name": "Ground", "components": [{"$type": "Engine.AI.NavMeshSurface")" + surface +
@@ -294,6 +297,40 @@ TEST(Navigation, ADestroyedSurfaceTakesItsMeshWithIt) {
   EXPECT_EQ(field.Walker().Position(), left) << "nothing to walk on";
   EXPECT_FALSE(field.Agent().isOnNavMesh());
   EXPECT_FALSE(field.Agent().SetDestination({4, 0, 0}));
+}
+
+TEST(Navigation, GeometryComesFromMeshesAndCollidersOfTheLayersAsked) {
+  // A drawn deck, half a metre up, with no collider; a collider wall on layer 8 across it.
+  const std::string assets = R"([{"$type": "Engine.Mesh", "$name": "Deck", "shape": "Quad", "size": [12, 1, 12]}])";
+  const std::string deck =
+      R"({"name": "Deck", "position": [0, 0.5, 0], "components": [{"$type": "Engine.MeshRenderer", "mesh": "Deck"}]})";
+  const std::string wall = R"({"name": "Wall", "position": [0, 1.5, 0], "layer": 8,
+    "components": [{"$type": "Engine.Physics.BoxCollider", "size": [0.4, 2, 6]}]})";
+  struct Case {
+    const char* name;
+    std::string surface;
+    bool deck;
+    bool wall;
+  };
+  const Case cases[] = {
+      {"both", "", true, true},
+      {"colliders only", R"(, "useMeshes": false)", false, true},
+      {"meshes only", R"(, "useColliders": false)", true, false},
+      {"the wall's layer left out", R"(, "layerMask": 4294967039)", true, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Field field({deck, wall}, "", {}, test.surface, assets);
+    NavMeshHit hit;
+    EXPECT_EQ(NavMesh::SamplePosition({1, 0.7f, 2}, 0.4f, kAllAreas, hit), test.deck);
+    if (test.deck) {
+      EXPECT_NEAR(hit.position.y, 0.5f, 0.005f);
+    }
+    const float height = test.deck ? 0.5f : 0;
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({-4, height, 0}, {4, height, 0}, kAllAreas, path));
+    EXPECT_EQ(path.corners().size() > 2, test.wall);
+  }
 }
 
 }  // namespace
