@@ -11,6 +11,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/nav_mesh_surface.h"
+#include "engine/physics/collider.h"
 #include "engine/render/register_render_types.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/register_engine_types.h"
@@ -331,6 +332,26 @@ TEST(Navigation, GeometryComesFromMeshesAndCollidersOfTheLayersAsked) {
     ASSERT_TRUE(NavMesh::CalculatePath({-4, height, 0}, {4, height, 0}, kAllAreas, path));
     EXPECT_EQ(path.corners().size() > 2, test.wall);
   }
+}
+
+TEST(Navigation, AnAgentFindsItsWayAgainWhenTheSurfaceBakesAnew) {
+  Field field({}, kAgent);
+  NavMeshAgent& agent = field.Agent();
+  ASSERT_TRUE(agent.SetDestination({4, 0, 0}));
+  field.game.Frame(10);
+  const float straight = agent.remainingDistance();
+
+  // A wall put across its way, seen once the surface bakes again.
+  SceneObject* wall = field.game.Engine().CreateObject("Wall", field.game.FindObject("Ground"));
+  wall->localPosition = {1, 1, 0};
+  wall->AddComponent<BoxCollider>()->size = {0.4f, 2, 6};
+  ASSERT_TRUE(field.game.Find<NavMeshSurface>("Ground")->BuildNavMesh());
+  field.game.Frame();
+  EXPECT_TRUE(agent.hasPath());
+  EXPECT_GT(agent.remainingDistance(), straight + 1);
+  const std::vector<Vector3> trail = field.Walk(600);
+  for (const Vector3& at : trail) ASSERT_FALSE(std::abs(at.x - 1) < 0.4f && std::abs(at.z) < 3.2f);
+  EXPECT_NEAR(glm::distance(field.Walker().Position(), Vector3(4, 0, 0)), 0, 0.01f);
 }
 
 }  // namespace
