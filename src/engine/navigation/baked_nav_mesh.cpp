@@ -63,11 +63,18 @@ bool HeightOver(const Vector3& a, const Vector3& b, const Vector3& c, float x, f
 
 }  // namespace
 
+NavMeshSolid NavMeshSolid::Box(const glm::mat4& toWorld) {
+  NavMeshSolid solid;
+  solid.unitToWorld = toWorld;
+  solid.worldToUnit = glm::inverse(toWorld);
+  return solid;
+}
+
 bool NavMeshSolid::Column(float x, float z, float& bottom, float& top, Vector3& topNormal) const {
   switch (shape) {
     case Shape::Box: {
       // The vertical line in the cube's own space, clipped by its three slabs.
-      const glm::mat4 toUnit = glm::inverse(unitToWorld);
+      const glm::mat4& toUnit = worldToUnit;
       const Vector3 origin = Vector3(toUnit * glm::vec4(x, 0, z, 1));
       const Vector3 up = Vector3(toUnit * glm::vec4(0, 1, 0, 0));
       float low = -1e30f, high = 1e30f;

@@ -35,9 +35,12 @@ struct NavMeshSolid {
   enum class Shape { Box, Sphere, Capsule };
   Shape shape = Shape::Box;
   glm::mat4 unitToWorld{1};  ///< box: maps the cube from -0.5 to 0.5 onto the world
+  glm::mat4 worldToUnit{1};  ///< box: its inverse, worked out once for the many columns of a bake
   Vector3 a{0}, b{0};        ///< sphere: the centre (a); capsule: the ends of its inner segment
   float radius = 0;
 
+  /// A box that the cube from -0.5 to 0.5 becomes under `toWorld`.
+  static NavMeshSolid Box(const glm::mat4& toWorld);
   /// Where a vertical line through (x, z) is inside the shape, and the shape's normal at the top of that.
   bool Column(float x, float z, float& bottom, float& top, Vector3& topNormal) const;
   /// An axis-aligned box around the shape.

@@ -30,9 +30,9 @@ void AddCollider(const Collider& collider, NavMeshSource& source) {
   const SceneObject& object = collider.Owner();
   const Vector3 scale = LossyScale(object);
   if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
-    NavMeshSolid solid;
-    solid.unitToWorld = glm::scale(glm::translate(ColliderToWorld(object), box->center), box->size);
-    source.solids.push_back(solid);
+    const glm::mat4 toWorld = glm::scale(glm::translate(ColliderToWorld(object), box->center), box->size);
+    // A box flat in some axis has no inside, and no inverse to find its columns with.
+    if (std::abs(glm::determinant(toWorld)) > 1e-12f) source.solids.push_back(NavMeshSolid::Box(toWorld));
   } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
     NavMeshSolid solid;
     solid.shape = NavMeshSolid::Shape::Sphere;

@@ -146,7 +146,14 @@ TEST(Navigation, HollowAndSolidThingsLeaveNoIslandsInsideThemWhenCarvedOrSolid) 
     NavMeshPath path;
     ASSERT_TRUE(NavMesh::CalculatePath({-4, 0, 0}, {4, 0, 0}, kAllAreas, path));
     EXPECT_EQ(path.status(), NavMeshPathStatus::PathComplete);
-    for (const Vector3& corner : path.corners()) EXPECT_FALSE(std::abs(corner.x) < 1 && std::abs(corner.z) < 1);
+    EXPECT_GT(path.corners().size(), 2u);
+    // Every leg of the path keeps out of the two metres square of the thing.
+    for (std::size_t i = 1; i < path.corners().size(); ++i) {
+      for (float t = 0; t <= 1; t += 0.05f) {
+        const Vector3 at = glm::mix(path.corners()[i - 1], path.corners()[i], t);
+        ASSERT_FALSE(std::abs(at.x) < 1.1f && std::abs(at.z) < 1.1f) << at.x << ", " << at.z;
+      }
+    }
   }
 }
 
