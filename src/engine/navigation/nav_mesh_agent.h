@@ -41,7 +41,8 @@ class NavMeshAgent : public Component {
   /// True with a complete or partial path; false, with no path and an invalid status, when the agent or the
   /// target lies off the meshes, or no area of `areaMask` leads anywhere.
   bool SetDestination(Vector3 target);
-  /// Where the current path leads, on the ground: the target as it was snapped onto the mesh.
+  /// Where the current path ends, on the ground: the target snapped onto the mesh or, for a partial path, the
+  /// reachable point nearest it.
   Vector3 destination() const { return destination_; }
   /// Puts the agent at the point of a mesh nearest `position` at once, without a path. False, and nothing
   /// moves, when no mesh is near.

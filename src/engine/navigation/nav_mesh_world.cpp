@@ -61,7 +61,7 @@ bool NavMeshWorld::Locate(const BakedNavMesh& mesh, Vector3 point, Vector3 halfE
 
 bool NavMeshWorld::Locate(Vector3 point, Vector3 halfExtents, std::uint32_t areaMask, NavMeshPlace& place) {
   bool found = false;
-  // By index: a surface that bakes here cannot add another, but it may log, and logging runs game code.
+  // By index: a bake in here logs when it finds nothing, and a log sink may run code that adds a surface.
   for (std::size_t i = 0; i < surfaces_.size(); ++i) {
     NavMeshSurface* surface = surfaces_[i].Get();
     if (!surface || !surface->IsActiveAndEnabled()) continue;
