@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/content/describe.h"
+#include "engine/navigation/register_navigation_types.h"
 #include "engine/physics/register_physics_types.h"
 #include "engine/ui/aspect_ratio_fitter.h"
 #include "engine/ui/button.h"
@@ -62,6 +63,7 @@ void RegisterEngineTypes() {
   Register<ui::PagingScroll>("Engine.UI.PagingScroll");
   Register<ui::EndlessScroll>("Engine.UI.EndlessScroll");
   RegisterPhysicsTypes();
+  RegisterNavigationTypes();
 }
 
 }  // namespace engine
