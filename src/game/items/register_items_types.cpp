@@ -27,6 +27,9 @@
 
 namespace nelva {
 
+void RegisterUnlockTypes();
+void RegisterCareersTypes();
+
 void RegisterItemsTypes() {
   engine::Register<GameItem>("NelvaTeam.GameItems.GameItem");
   engine::Register<GameItemType>("NelvaTeam.GameItems.GameItemType");
@@ -58,6 +61,8 @@ void RegisterItemsTypes() {
   engine::Register<NVHotspotLocalizedText>("NelvaTravel.LanguageSystem.NVHotspotLocalizedText");
   RegisterEventFamily<EnvironmentGameItemGameEvent>("com.ZEK.GameEvents.EnvironmentGameItemGameEvent");
   RegisterEventFamily<HotspotGameItemGameEvent>("com.ZEK.GameEvents.HotspotGameItemGameEvent");
+  RegisterUnlockTypes();
+  RegisterCareersTypes();
 }
 
 }  // namespace nelva
