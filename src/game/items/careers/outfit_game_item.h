@@ -37,6 +37,9 @@ class OutfitGameItem : public GameItemPartialUnlockable, public IGraphicIcon {
   const engine::AssetReference& Background() const { return _background; }
   const engine::Color& BaseColor() const { return baseColor; }
 
+  /// Loaded: the description key is built again on its next use.
+  void OnEnabled() override;
+
   std::string keyFormatName = "LABELTEXT_CAREER_{0}";
   std::string keyFormatDesc = "LABELTEXT_{0}_DESCRIPTION";
   std::string cachedKeyFormatName;
@@ -47,9 +50,6 @@ class OutfitGameItem : public GameItemPartialUnlockable, public IGraphicIcon {
   engine::Color baseColor{1, 1, 1, 1};
   engine::AssetReference _foreground;  ///< the career popups' foreground picture
   engine::AssetReference _background;  ///< the career popups' background picture
-
- protected:
-  void OnEnabled() override;
 
  private:
   const std::string& Key(std::string& cache, const std::string& format);

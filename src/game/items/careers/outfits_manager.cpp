@@ -215,7 +215,8 @@ void OutfitsManager::TryToShowOutfitInfo(engine::Ref<HotSpotGameItem> hotspot) {
     if (!last || last->Num() != HotspotsUnlockedToUnlockOutfit(unlockingOutfit)) return;
     shown = unlockingOutfit;
   }
-  if (!shown) return;
+  // Without a popup window there is nothing to open, and a listener added now would wait for ever.
+  if (!shown || !UiPopupNextCareer) return;
 
   // Two captures before the popup shows would otherwise hand it the career twice.
   const engine::Callback<Window*, bool> init{this, &OutfitsManager::InitPopUp};
