@@ -19,6 +19,7 @@
 
 namespace nelva {
 
+class NVPresetGameItem;
 class TagAsset;
 
 class OutfitGameItem : public GameItemPartialUnlockable, public IGraphicIcon {
@@ -30,6 +31,10 @@ class OutfitGameItem : public GameItemPartialUnlockable, public IGraphicIcon {
   const std::string& GetNameKey();
   const std::string& GetDescriptionKey();
 
+  /// A new list of the outfit presets in the order unlocked, null where an entry is no outfit preset.
+  std::vector<engine::Ref<NVPresetGameItem>> Outfits() const;
+  /// The first outfit preset that `character` may wear; null for no character or when none fits.
+  engine::Ref<NVPresetGameItem> GetOutfit(const engine::Ref<GameItem>& character) const;
   /// A copy: changing it leaves the career untouched.
   std::vector<engine::Ref<TagAsset>> Tags() const { return _tags; }
   const engine::AssetReference& Icon() const override { return _icon; }
