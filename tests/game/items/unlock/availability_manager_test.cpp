@@ -122,6 +122,22 @@ TEST_F(AvailabilityManagerTest, CapturesUnlockSaveAndCountHotspotsAndTheCareersT
   EXPECT_EQ(careers->GetNextOutfitToUnlock(), nullptr);
 }
 
+// As the game authors its careers: every career lists every hotspot, so the careers come at 3, 6 and 9 captures
+// whichever hotspots they are.
+TEST_F(AvailabilityManagerTest, WhenEveryCareerListsEveryHotspotAnyCaptureCountsTowardTheNext) {
+  Start();
+  for (const char* name : {"A", "B"})
+    Item<nelva::OutfitGameItem>(name)->_unlockers = Item<nelva::OutfitGameItem>("C")->_unlockers;
+  availability->ComputeAvailables();
+  Names reached;
+  const Names order = {"h9", "h5", "h7", "h1", "h8", "h2", "h6", "h4", "h3"};
+  for (const std::string& hotspot : order) {
+    Capture(hotspot);
+    reached.push_back(user->activeClothes.empty() ? "-" : user->activeClothes.back());
+  }
+  EXPECT_EQ(reached, (Names{"-", "-", "A", "A", "A", "B", "B", "B", "C"}));
+}
+
 TEST_F(AvailabilityManagerTest, UnlockAndLockRequestsChangeTheSavedListOfTheItemsKind) {
   Start();
   Listen();
