@@ -100,6 +100,13 @@ TEST_F(OutfitsManagerTest, ProgressCountsTheHotspotsFoundSinceTheLastUnlockedCar
   // keeps the sign of the difference.
   EXPECT_EQ(careers->GetHotspotsNeededFromLastUnlockedUntilNext(3, 1, total), -6);
   EXPECT_EQ(total, 9);
+  // Counts of -1 and -2 leave a total of -1, and nothing to divide by.
+  Item<OutfitGameItem>("A")->_num = -1;
+  Item<OutfitGameItem>("B")->_num = -2;
+  EXPECT_EQ(careers->GetHotspotsNeededFromLastUnlockedUntilNext(1, 2, total), 0);
+  EXPECT_EQ(total, -1);
+  Item<OutfitGameItem>("A")->_num = 3;
+  Item<OutfitGameItem>("B")->_num = 6;
 
   // With no career unlocked at all there is no progress to show.
   careers->outfits.erase(careers->outfits.begin());
@@ -142,8 +149,9 @@ TEST_F(OutfitsManagerTest, TheUnlockedListAddsTheHotspotBeingCapturedAndIsRefill
   EXPECT_EQ(NamesOf(careers->GetUnlockedByList(list, nullptr, B)), (Names{"h1", "h2", "h4", "h5"}));
 }
 
-// The availability manager hears each capture first, so that the careers service sees the career just
-// completed. The popup shows the next career while there is progress toward it, and the completed one otherwise.
+// The popup shows the next career while there is progress toward it, and the career just completed otherwise.
+// The availability manager hears each capture first: h4 shows B only because h4 is already available by then
+// (heard the other way round, A would be shown again as if just completed).
 TEST_F(OutfitsManagerTest, EveryCaptureOpensTheNextCareerPopupWithTheCareerItConcerns) {
   Start();
   struct Step {
