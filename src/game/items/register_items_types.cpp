@@ -14,6 +14,7 @@
 #include "game/items/catalogue/game_item_type.h"
 #include "game/items/catalogue/game_items_asset.h"
 #include "game/items/catalogue/game_items_initializer.h"
+#include "game/items/dressing/register_dressing_types.h"
 #include "game/items/tags/control_tags_components.h"
 #include "game/items/tags/tag_asset.h"
 #include "game/items/tags/tag_manager_asset.h"
@@ -26,6 +27,9 @@
 #include "game/items/travel/travel_game_events.h"
 
 namespace nelva {
+
+void RegisterUnlockTypes();
+void RegisterCareersTypes();
 
 void RegisterItemsTypes() {
   engine::Register<GameItem>("NelvaTeam.GameItems.GameItem");
@@ -58,6 +62,9 @@ void RegisterItemsTypes() {
   engine::Register<NVHotspotLocalizedText>("NelvaTravel.LanguageSystem.NVHotspotLocalizedText");
   RegisterEventFamily<EnvironmentGameItemGameEvent>("com.ZEK.GameEvents.EnvironmentGameItemGameEvent");
   RegisterEventFamily<HotspotGameItemGameEvent>("com.ZEK.GameEvents.HotspotGameItemGameEvent");
+  RegisterDressingTypes();
+  RegisterUnlockTypes();
+  RegisterCareersTypes();
 }
 
 }  // namespace nelva
