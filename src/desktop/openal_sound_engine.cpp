@@ -427,7 +427,7 @@ struct OpenAlSoundEngine::Impl {
   }
 };
 
-OpenAlSoundEngine::OpenAlSoundEngine(Output output) : impl_(std::make_unique<Impl>()) {
+OpenAlSoundEngine::OpenAlSoundEngine(Output output) : impl_(std::make_shared<Impl>()) {
   Impl& self = *impl_;
   if (output == Output::Default) {
     self.device = alcOpenDevice(nullptr);
@@ -463,7 +463,7 @@ OpenAlSoundEngine::~OpenAlSoundEngine() {
   for (auto& [name, bank] : self.banks) {
     for (auto& [file, buffer] : bank.buffers) alDeleteBuffers(1, &buffer);
   }
-  alcMakeContextCurrent(nullptr);
+  if (alcGetCurrentContext() == self.context) alcMakeContextCurrent(nullptr);
   alcDestroyContext(self.context);
   alcCloseDevice(self.device);
 }
@@ -475,8 +475,17 @@ void OpenAlSoundEngine::Attach(engine::Engine& engine) {
   }
   self.pending.clear();
   self.engine = &engine;
-  engine.AddPoller([&self] { self.AnswerLoads(); });
-  engine.AddLateFrameWork([&self] { self.Update(); });
+  // The engine cannot forget its per-frame work: once this is gone, or attached to another engine, it does nothing.
+  auto attachedTo = [weak = std::weak_ptr<Impl>(impl_), &engine] {
+    std::shared_ptr<Impl> self = weak.lock();
+    return self && self->engine == &engine ? self : nullptr;
+  };
+  engine.AddPoller([attachedTo] {
+    if (std::shared_ptr<Impl> self = attachedTo()) self->AnswerLoads();
+  });
+  engine.AddLateFrameWork([attachedTo] {
+    if (std::shared_ptr<Impl> self = attachedTo()) self->Update();
+  });
 }
 
 std::vector<float> OpenAlSoundEngine::Render(int frames) {

@@ -55,7 +55,8 @@ class OpenAlSoundEngine final : public device::SoundEngine {
 
  private:
   struct Impl;
-  std::unique_ptr<Impl> impl_;
+  /// Shared with the engine's per-frame work, which outlives this when the engine does and then does nothing.
+  std::shared_ptr<Impl> impl_;
 };
 
 }  // namespace desktop
