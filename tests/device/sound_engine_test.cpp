@@ -135,6 +135,15 @@ TEST_F(SoundEngineTest, ABankAnswersInALaterFrameAndItsEventsAreHeardUntilTheyEn
   sound->UnloadBank("test");
   EXPECT_FALSE(sound->IsPlaying(hum));
   EXPECT_LT(Loudness(Hear(0.1f)), kSilent);
+
+  // Unloaded while it loads, it answers as cancelled and stays unloaded.
+  sound->LoadBank("test", {answers, &BankAnswers::Heard});
+  sound->UnloadBank("test");
+  game.Frame();
+  ASSERT_EQ(answers->heard.size(), 3u);
+  EXPECT_EQ(answers->heard[2].result, SoundResult::Cancelled);
+  EXPECT_FALSE(sound->IsBankLoaded("test"));
+  EXPECT_EQ(sound->PostEvent("Beep"), 0u);
 }
 
 TEST_F(SoundEngineTest, ABankThatCannotBeLoadedAnswersWithAFailureInALaterFrame) {
