@@ -2,10 +2,12 @@
 
 #include "desktop/curl_http.h"
 #include "desktop/data_folder.h"
+#include "desktop/desktop_haptics.h"
 #include "desktop/device_language.h"
 #include "desktop/icu_unicode.h"
 #include "desktop/json_preferences.h"
 #include "desktop/json_string_tables.h"
+#include "desktop/openal_sound_engine.h"
 #include "desktop/simulated_tracking.h"
 #include "desktop/wheel_fingers.h"
 #include "engine/input/gesture_recognizer.h"
@@ -23,6 +25,8 @@ Phone::Phone(const Options& options)
                                                        DeviceLanguageFromEnvironment(options.language))),
       unicode_(std::make_unique<IcuUnicode>()),
       tracking_(std::make_unique<SimulatedTracking>(static_cast<std::uint32_t>(options.seed))),
+      sound_(std::make_unique<OpenAlSoundEngine>()),
+      haptics_(std::make_unique<DesktopHaptics>()),
       wheelFingers_(std::make_unique<WheelFingers>()) {}
 
 Phone::~Phone() = default;
@@ -36,6 +40,9 @@ void Phone::Attach(engine::Engine& engine) {
   device::Http* http = http_.get();
   engine.AddPoller([http] { http->Poll(); });
   tracking_->Attach(engine);
+  sound_->Attach(engine);
+  engine.SetService<device::SoundEngine>(sound_.get());
+  engine.SetService<device::Haptics>(haptics_.get());
   WheelFingers* wheel = wheelFingers_.get();
   engine.AddPoller([wheel, &engine] {
     const engine::Screen& screen = engine::Screen::Of(engine);

@@ -22,6 +22,8 @@ class Tracking;
 
 namespace desktop {
 
+class OpenAlSoundEngine;
+class DesktopHaptics;
 class SimulatedTracking;
 class WheelFingers;
 
@@ -47,6 +49,8 @@ class Phone {
   std::unique_ptr<device::Localisation> localisation_;
   std::unique_ptr<device::Unicode> unicode_;
   std::unique_ptr<SimulatedTracking> tracking_;
+  std::unique_ptr<OpenAlSoundEngine> sound_;
+  std::unique_ptr<DesktopHaptics> haptics_;
   std::unique_ptr<WheelFingers> wheelFingers_;
 };
 
