@@ -178,21 +178,22 @@ std::vector<unsigned char> to_glb(const Scene& scene) {
     tinygltf::Animation out;
     out.name = animation.name;
     for (const Channel& channel : animation.channels) {
-      std::vector<float> times;
-      std::vector<glm::vec4> rotations;
-      for (const Keyframe& key : channel.keys) {
-        times.push_back(key.time);
-        rotations.push_back({key.rotation.x, key.rotation.y, key.rotation.z, key.rotation.w});
-      }
+      bool rotation = channel.path == Channel::Path::rotation;
       tinygltf::AnimationSampler sampler;
-      sampler.input = writer.floats(times, 1, TINYGLTF_TYPE_SCALAR, true, -1);
-      sampler.output = writer.vectors(rotations, false, -1);
+      sampler.input = writer.floats(channel.times, 1, TINYGLTF_TYPE_SCALAR, true, -1);
+      if (rotation) {
+        std::vector<glm::vec4> rotations;
+        for (const glm::quat& q : channel.rotations) rotations.push_back({q.x, q.y, q.z, q.w});
+        sampler.output = writer.vectors(rotations, false, -1);
+      } else {
+        sampler.output = writer.vectors(channel.translations, false, -1);
+      }
       sampler.interpolation = "LINEAR";
       out.samplers.push_back(sampler);
       tinygltf::AnimationChannel target;
       target.sampler = static_cast<int>(out.samplers.size()) - 1;
       target.target_node = channel.node;
-      target.target_path = "rotation";
+      target.target_path = rotation ? "rotation" : "translation";
       out.channels.push_back(target);
     }
     model.animations.push_back(out);

@@ -1,12 +1,14 @@
 #include "preview.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -25,29 +27,55 @@ struct Triangle {
   std::array<glm::vec3, 3> colour;
 };
 
-std::vector<Triangle> collect(const Scene& scene) {
-  std::vector<glm::mat4> world = world_matrices(scene);
-  std::vector<Triangle> out;
+// World matrices with the posed nodes' locals put in, by name.
+std::vector<glm::mat4> posed_world(Scene scene, const std::map<std::string, SceneNode>& posed) {
+  for (SceneNode& node : scene.nodes) {
+    auto found = posed.find(node.name);
+    if (found == posed.end() || node.skinned) continue;
+    node.translation = found->second.translation;
+    node.rotation = found->second.rotation;
+  }
+  return world_matrices(scene);
+}
+
+void collect(const Scene& scene, const std::map<std::string, SceneNode>& posed, const Pose& pose, const glm::mat4& place,
+             std::vector<Triangle>& out) {
+  std::vector<glm::mat4> world = posed_world(scene, posed);
+  for (glm::mat4& m : world) m = place * m;
+  std::vector<glm::mat4> joint_matrices;
+  for (std::size_t j = 0; j < scene.joints.size(); ++j)
+    joint_matrices.push_back(world[static_cast<std::size_t>(scene.joints[j])] * scene.inverse_binds[j]);
   for (std::size_t n = 0; n < scene.nodes.size(); ++n) {
     const SceneNode& node = scene.nodes[n];
     if (node.mesh < 0) continue;
     const SceneMesh& mesh = scene.meshes[static_cast<std::size_t>(node.mesh)];
-    // Skinned meshes are written in model space for the rest pose.
-    glm::mat4 matrix = node.skinned ? glm::mat4(1) : world[n];
-    glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(matrix)));
     glm::vec3 base = scene.materials[static_cast<std::size_t>(mesh.material)].colour;
+    std::vector<glm::vec3> positions = mesh.shaded.positions;
+    for (const MorphTarget& morph : mesh.morphs) {
+      auto weight = pose.morphs.find(morph.name);
+      if (weight == pose.morphs.end()) continue;
+      for (std::size_t v = 0; v < positions.size(); ++v) positions[v] += morph.offsets[v] * weight->second;
+    }
+    std::vector<glm::mat4> matrices(positions.size(), world[n]);
+    // Skinned meshes are written in model space for the rest pose; their joints move them.
+    if (node.skinned)
+      for (std::size_t v = 0; v < positions.size(); ++v) {
+        glm::mat4 m(0);
+        for (int k = 0; k < 4; ++k) m += joint_matrices[mesh.joints[v][k]] * mesh.weights[v][k];
+        matrices[v] = m;
+      }
     for (std::size_t i = 0; i + 2 < mesh.shaded.indices.size(); i += 3) {
       Triangle t;
       for (int k = 0; k < 3; ++k) {
         std::uint32_t v = mesh.shaded.indices[i + static_cast<std::size_t>(k)];
-        t.position[static_cast<std::size_t>(k)] = glm::vec3(matrix * glm::vec4(mesh.shaded.positions[v], 1));
+        glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(matrices[v])));
+        t.position[static_cast<std::size_t>(k)] = glm::vec3(matrices[v] * glm::vec4(positions[v], 1));
         t.normal[static_cast<std::size_t>(k)] = glm::normalize(normals * mesh.shaded.normals[v]);
         t.colour[static_cast<std::size_t>(k)] = mesh.vertex_colours ? base * mesh.shaded.colours[v] : base;
       }
       out.push_back(t);
     }
   }
-  return out;
 }
 
 // Soft light as the game's picture book has it: a warm key from the upper left front, a sky fill and a ground bounce.
@@ -167,8 +195,50 @@ void write_png(const Image& image, const std::string& path) {
 
 }  // namespace
 
-void write_preview(const Scene& scene, const std::string& png_path, int view_size) {
-  std::vector<Triangle> triangles = collect(scene);
+std::map<std::string, SceneNode> sample_animation(const Scene& scene, const Animation& animation, float time) {
+  std::map<std::string, SceneNode> out;
+  for (const Channel& channel : animation.channels) {
+    const SceneNode& rest = scene.nodes[static_cast<std::size_t>(channel.node)];
+    SceneNode& node = out.try_emplace(rest.name, rest).first->second;
+    // The span the time falls in, held at the ends.
+    std::size_t next =
+        static_cast<std::size_t>(std::upper_bound(channel.times.begin(), channel.times.end(), time) - channel.times.begin());
+    std::size_t a = next == 0 ? 0 : std::min(next - 1, channel.times.size() - 1);
+    std::size_t b = std::min(next, channel.times.size() - 1);
+    float u = a == b ? 0 : (time - channel.times[a]) / (channel.times[b] - channel.times[a]);
+    if (channel.path == Channel::Path::rotation)
+      node.rotation = glm::slerp(channel.rotations[a], channel.rotations[b], u);
+    else
+      node.translation = glm::mix(channel.translations[a], channel.translations[b], u);
+  }
+  return out;
+}
+
+void write_preview(const std::vector<PreviewModel>& models, const std::string& png_path, int view_size, const Pose& pose) {
+  std::map<std::string, SceneNode> posed;
+  if (!pose.animation.empty()) {
+    bool found = false;
+    for (const PreviewModel& model : models)
+      for (const Animation& animation : model.scene.animations)
+        if (!found && animation.name == pose.animation) {
+          posed = sample_animation(model.scene, animation, pose.time);
+          found = true;
+        }
+    if (!found) throw std::runtime_error("no animation \"" + pose.animation + "\" to preview");
+  }
+  std::vector<Triangle> triangles;
+  std::vector<glm::mat4> holder = posed_world(models.front().scene, posed);
+  for (const PreviewModel& model : models) {
+    glm::mat4 place(1);
+    if (!model.bone.empty()) {
+      const std::vector<SceneNode>& nodes = models.front().scene.nodes;
+      auto bone =
+          std::find_if(nodes.begin(), nodes.end(), [&](const SceneNode& n) { return n.name == model.bone && !n.skinned; });
+      if (bone == nodes.end()) throw std::runtime_error("no bone \"" + model.bone + "\" to hold " + model.scene.name);
+      place = holder[static_cast<std::size_t>(bone - nodes.begin())];
+    }
+    collect(model.scene, model.bone.empty() ? posed : std::map<std::string, SceneNode>{}, pose, place, triangles);
+  }
   Image image{view_size * 3, view_size, {}, {}};
   image.colour.assign(static_cast<std::size_t>(image.width * image.height), glm::vec3(0.75f, 0.85f, 0.95f));
   image.depth.assign(image.colour.size(), -INFINITY);

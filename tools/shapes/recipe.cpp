@@ -425,7 +425,7 @@ class Builder {
     read_bones();
     for (const Value& part : root_.at("parts").items()) read_part(part, glm::mat4(1), false, -1, std::nullopt);
     if (root_.has("animations"))
-      for (const Value& animation : root_.at("animations").items()) read_animation(animation);
+      for (const Value& animation : section("animations").items()) read_animation(animation);
     return std::move(scene_);
   }
 
@@ -457,7 +457,8 @@ class Builder {
 
   void read_bones() {
     if (!root_.has("bones")) return;
-    for (const Value& recipe : root_.at("bones").items()) {
+    Value list = section("bones");
+    for (const Value& recipe : list.items()) {
       recipe.only({"name", "parent", "position", "rotation"});
       Bone bone;
       bone.name = recipe.at("name").text();
@@ -483,7 +484,7 @@ class Builder {
       scene_.inverse_binds.push_back(glm::inverse(bone.world));
       bones_.push_back(bone);
     }
-    if (bones_.empty()) root_.at("bones").fail("a skeleton needs at least one bone");
+    if (bones_.empty()) list.fail("a skeleton needs at least one bone");
   }
 
   // Bones named before the one that asks, so that parents come first.
@@ -650,30 +651,127 @@ class Builder {
     }
   }
 
+  // Keys are [seconds, [x, y, z]] with rising times; a loop repeats the first key at its length.
+  struct Track {
+    std::vector<float> times;
+    std::vector<glm::vec3> values;
+  };
+
+  Track read_keys(const Value& list, std::optional<float> loop) const {
+    Track track;
+    for (const Value& key : list.items()) {
+      if (!key.raw().is_array() || key.raw().size() != 2) key.fail("a key is [seconds, [x, y, z]]");
+      float time = key.items()[0].number();
+      if (time < 0) key.fail("key times start at 0 or later");
+      if (!track.times.empty() && time <= track.times.back()) key.fail("key times must rise");
+      if (loop && time >= *loop) key.fail("a looping animation's keys come before its loop's end");
+      track.times.push_back(time);
+      track.values.push_back(key.items()[1].vec3());
+    }
+    if (track.times.empty()) list.fail("a channel needs keys");
+    if (loop) {
+      track.times.push_back(*loop);
+      track.values.push_back(track.values.front());
+    }
+    return track;
+  }
+
+  // A Catmull-Rom curve through the keys, written as linear keys at 30 a second (and at every key), so that any
+  // player that interpolates linearly plays it smoothly. A loop's ends take their slopes from across the seam.
+  static Track smoothed(const Track& in, bool loop) {
+    std::size_t n = in.times.size();
+    if (n < 3) return in;
+    auto neighbour = [&](std::ptrdiff_t i) -> std::pair<float, glm::vec3> {
+      auto last = static_cast<std::ptrdiff_t>(n) - 1;
+      float length = in.times.back() - in.times.front();
+      if (i < 0) {
+        if (loop) return {in.times[static_cast<std::size_t>(last - 1)] - length, in.values[static_cast<std::size_t>(last - 1)]};
+        return {2 * in.times[0] - in.times[1], 2.0f * in.values[0] - in.values[1]};
+      }
+      if (i > last) {
+        if (loop) return {in.times[1] + length, in.values[1]};
+        return {2 * in.times[n - 1] - in.times[n - 2], 2.0f * in.values[n - 1] - in.values[n - 2]};
+      }
+      return {in.times[static_cast<std::size_t>(i)], in.values[static_cast<std::size_t>(i)]};
+    };
+    Track out;
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+      auto [t0, p0] = neighbour(static_cast<std::ptrdiff_t>(k) - 1);
+      auto [t1, p1] = neighbour(static_cast<std::ptrdiff_t>(k));
+      auto [t2, p2] = neighbour(static_cast<std::ptrdiff_t>(k) + 1);
+      auto [t3, p3] = neighbour(static_cast<std::ptrdiff_t>(k) + 2);
+      float span = t2 - t1;
+      // Slopes for uneven key spacing, scaled to the span: a cubic Hermite piece.
+      glm::vec3 m1 = (p2 - p0) / (t2 - t0) * span, m2 = (p3 - p1) / (t3 - t1) * span;
+      int steps = std::max(1, static_cast<int>(std::ceil(span * 30 - 1e-4f)));
+      for (int step = 0; step < steps; ++step) {
+        float u = static_cast<float>(step) / static_cast<float>(steps);
+        float u2 = u * u, u3 = u2 * u;
+        out.times.push_back(t1 + span * u);
+        out.values.push_back((2 * u3 - 3 * u2 + 1) * p1 + (u3 - 2 * u2 + u) * m1 + (-2 * u3 + 3 * u2) * p2 + (u3 - u2) * m2);
+      }
+    }
+    out.times.push_back(in.times.back());
+    out.values.push_back(in.values.back());
+    return out;
+  }
+
   void read_animation(const Value& recipe) {
-    recipe.only({"name", "channels"});
+    recipe.only({"name", "channels", "loop", "smooth", "note"});
     Animation animation;
     animation.name = recipe.at("name").text();
+    std::optional<float> loop;
+    if (recipe.has("loop")) loop = recipe.positive("loop", 1);
+    bool smooth = recipe.flag("smooth", false);
     for (const Value& channel : recipe.at("channels").items()) {
-      channel.only({"node", "keys"});
+      channel.only({"node", "keys", "moves"});
       std::string target = channel.at("node").text();
       int node = -1;
       for (std::size_t i = 0; i < scene_.nodes.size(); ++i)
         if (scene_.nodes[i].name == target && !scene_.nodes[i].skinned) node = static_cast<int>(i);
       if (node < 0) channel.at("node").fail("no bone or part \"" + target + "\" to animate");
-      Channel out{node, {}};
-      glm::quat rest = scene_.nodes[static_cast<std::size_t>(node)].rotation;
-      for (const Value& key : channel.at("keys").items()) {
-        if (!key.raw().is_array() || key.raw().size() != 2) key.fail("a key is [time, [x, y, z]] (degrees from the rest pose)");
-        float time = key.items()[0].number();
-        if (!out.keys.empty() && time <= out.keys.back().time) key.fail("key times must rise");
-        if (time < 0) key.fail("key times start at 0 or later");
-        out.keys.push_back({time, glm::normalize(rest * euler_degrees(key.items()[1].vec3()))});
+      if (!channel.has("keys") && !channel.has("moves")) channel.fail("a channel needs \"keys\" (turns) or \"moves\"");
+      const SceneNode& rest = scene_.nodes[static_cast<std::size_t>(node)];
+      if (channel.has("keys")) {
+        Track track = read_keys(channel.at("keys"), loop);
+        if (smooth) track = smoothed(track, loop.has_value());
+        Channel out{node, Channel::Path::rotation, track.times, {}, {}};
+        for (glm::vec3 degrees : track.values) out.rotations.push_back(glm::normalize(rest.rotation * euler_degrees(degrees)));
+        animation.channels.push_back(std::move(out));
       }
-      if (out.keys.empty()) channel.at("keys").fail("a channel needs keys");
-      animation.channels.push_back(std::move(out));
+      if (channel.has("moves")) {
+        Track track = read_keys(channel.at("moves"), loop);
+        if (smooth) track = smoothed(track, loop.has_value());
+        Channel out{node, Channel::Path::translation, track.times, {}, {}};
+        for (glm::vec3 offset : track.values) out.translations.push_back(rest.translation + offset);
+        animation.channels.push_back(std::move(out));
+      }
     }
     scene_.animations.push_back(std::move(animation));
+  }
+
+  // A section of the recipe, or of the file it names: "bones": "rig.json" takes the bones of rig.json, so that
+  // models sharing a skeleton (a body, its hair and its clothes) share one list.
+  Value section(const std::string& key) {
+    Value value = root_.at(key);
+    if (!value.raw().is_string()) return value;
+    std::string name = value.text();
+    // Relative to the recipe unless absolute; find_last_of gives npos for a bare file name, and npos + 1 is 0.
+    std::string path = name.starts_with('/') ? name : document_.file.substr(0, document_.file.find_last_of('/') + 1) + name;
+    auto found = included_.find(path);
+    if (found == included_.end()) {
+      JsonDocument document;
+      try {
+        document = read_json_file(path);
+      } catch (const RecipeError& error) {
+        value.fail(std::string("cannot read the included file: ") + error.what());
+      }
+      found = included_.emplace(path, std::move(document)).first;
+    }
+    Value included(found->second, found->second.root, "");
+    included.only({"bones", "animations", "note"});
+    if (!included.has(key)) value.fail("\"" + name + "\" has no \"" + key + "\"");
+    return included.at(key);
   }
 
   const JsonDocument& document_;
@@ -683,6 +781,7 @@ class Builder {
   std::map<std::string, glm::vec3> palette_;
   std::vector<Bone> bones_;
   std::set<std::string> names_;
+  std::map<std::string, JsonDocument> included_;
 };
 
 }  // namespace

@@ -43,14 +43,14 @@ struct SceneNode {
   std::vector<int> children;
 };
 
-struct Keyframe {
-  float time;
-  glm::quat rotation;
-};
-
+// A node's rotation or translation over time, played linearly between keys.
 struct Channel {
+  enum class Path { rotation, translation };
   int node;
-  std::vector<Keyframe> keys;
+  Path path = Path::rotation;
+  std::vector<float> times;
+  std::vector<glm::quat> rotations;     // rotation channels
+  std::vector<glm::vec3> translations;  // translation channels
 };
 
 struct Animation {

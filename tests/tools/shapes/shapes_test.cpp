@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 #include <tiny_gltf.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
 #include <string>
 
 #include "geometry.h"
 #include "glb.h"
 #include "json_lines.h"
+#include "preview.h"
 #include "recipe.h"
 
 namespace nelva::shapes {
@@ -162,6 +166,147 @@ TEST(ShapeOutput, IsTheSameBytesEachTimeAndReadsBackWithNamesWeightsAndMorphs) {
     shared = shared || w.y > 0.05f;
   }
   EXPECT_TRUE(shared);
+}
+
+void write_file(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+const char* two_bones =
+    R"("bones": [{"name": "hip", "position": [0, 1, 0]}, {"name": "knee", "parent": "hip", "position": [0, -0.5, 0]}])";
+
+TEST(ShapeRecipes, TakeBonesAndAnimationsFromAnIncludedFileAndReportItsLines) {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / "shapes_include_test";
+  std::filesystem::create_directories(dir);
+  write_file(dir / "rig.json", std::string("{") + two_bones + R"(,
+    "animations": [{"name": "kick", "channels": [{"node": "knee", "keys": [[0, [0, 0, 0]], [1, [40, 0, 0]]]}]}]})");
+  write_file(dir / "leg.shape.json", R"({"palette": {"red": "#ff0000"}, "bones": "rig.json", "animations": "rig.json",
+    "parts": [{"name": "shin", "colour": "red", "bone": "knee", "shape": {"type": "sphere"}}]})");
+  Scene scene = load_recipe((dir / "leg.shape.json").string());
+  ASSERT_EQ(scene.joints.size(), 2u);
+  EXPECT_EQ(scene.nodes[static_cast<std::size_t>(scene.joints[1])].name, "knee");
+  ASSERT_EQ(scene.animations.size(), 1u);
+  EXPECT_EQ(scene.animations[0].channels[0].node, scene.joints[1]);
+
+  // A mistake in the shared file is reported in that file, and a missing section where it is asked for.
+  write_file(dir / "rig.json", "{\"bones\": [\n{\"name\": \"hip\", \"parent\": \"nobody\"}]}");
+  write_file(dir / "leg.shape.json", "{\"palette\": {\"red\": \"#ff0000\"},\n\"bones\": \"rig.json\", \"parts\": []}");
+  try {
+    load_recipe((dir / "leg.shape.json").string());
+    ADD_FAILURE() << "a bad bone in the shared file was taken";
+  } catch (const RecipeError& error) {
+    EXPECT_EQ(std::string(error.what()), (dir / "rig.json").string() + ":2: no bone \"nobody\" is named before this");
+  }
+  write_file(
+      dir / "leg.shape.json",
+      "{\"palette\": {\"red\": \"#ff0000\"}, \"bones\": [{\"name\": \"hip\"}],\n\"animations\": \"rig.json\", \"parts\": []}");
+  try {
+    load_recipe((dir / "leg.shape.json").string());
+    ADD_FAILURE() << "a missing section was taken";
+  } catch (const RecipeError& error) {
+    EXPECT_EQ(std::string(error.what()), (dir / "leg.shape.json").string() + ":2: \"rig.json\" has no \"animations\"");
+  }
+  std::filesystem::remove_all(dir);
+}
+
+Scene with_animation(const std::string& animation) {
+  return build_scene(parse_json(
+      std::string(R"({"palette": {"red": "#ff0000"}, )") + two_bones +
+          R"(, "parts": [{"name": "leg", "colour": "red", "shape": {"type": "sphere"}}], "animations": [)" + animation + "]}",
+      "anim.shape.json"));
+}
+
+TEST(ShapeAnimations, MoveLoopAndFollowASmoothCurveThroughTheKeys) {
+  // Moves are offsets from the rest place; a loop closes every channel with its first key at the loop's length.
+  Scene scene = with_animation(R"({"name": "hop", "loop": 1, "channels": [
+    {"node": "hip", "keys": [[0, [0, 0, 10]], [0.5, [0, 0, -10]]], "moves": [[0, [0, 0, 0]], [0.5, [0, 0.2, 0]]]}]})");
+  const Animation& hop = scene.animations[0];
+  ASSERT_EQ(hop.channels.size(), 2u);
+  EXPECT_EQ(hop.channels[0].path, Channel::Path::rotation);
+  EXPECT_EQ(hop.channels[0].times, (std::vector<float>{0, 0.5f, 1}));
+  EXPECT_EQ(hop.channels[0].rotations.front(), hop.channels[0].rotations.back());
+  EXPECT_EQ(hop.channels[1].path, Channel::Path::translation);
+  EXPECT_NEAR(hop.channels[1].translations[1].y, 1.2f, 1e-6f);
+
+  // Smoothed, the curve still passes through every key, is written 30 keys a second, and its slope at the loop's seam
+  // is the same on both sides.
+  Scene smooth = with_animation(R"({"name": "sway", "loop": 2, "smooth": true, "channels": [
+    {"node": "knee", "keys": [[0, [0, 0, 0]], [0.5, [20, 0, 0]], [1, [10, 0, 0]]]}]})");
+  const Channel& sway = smooth.animations[0].channels[0];
+  EXPECT_EQ(sway.times.size(), 61u);
+  auto angle_at = [&](float time) {
+    auto at = std::find_if(sway.times.begin(), sway.times.end(), [&](float t) { return std::abs(t - time) < 1e-4f; });
+    EXPECT_NE(at, sway.times.end()) << time;
+    glm::quat q = sway.rotations[static_cast<std::size_t>(at - sway.times.begin())];
+    return glm::degrees(2 * std::atan2(q.x, q.w));
+  };
+  EXPECT_NEAR(angle_at(0.5f), 20, 1e-3f);
+  EXPECT_NEAR(angle_at(1), 10, 1e-3f);
+  // One-sided slopes from three keys on each side of the seam (second order, keys 1/30 s apart).
+  float h = 1.0f / 30;
+  float after = (-3 * angle_at(0) + 4 * angle_at(h) - angle_at(2 * h)) / (2 * h);
+  float before = (3 * angle_at(2) - 4 * angle_at(2 - h) + angle_at(2 - 2 * h)) / (2 * h);
+  EXPECT_NEAR(after, before, 1.0f);
+  EXPECT_NEAR(after, 20.0f / 3, 1.0f);  // (20 - 10) / 1.5 s: the keys either side of the seam
+  EXPECT_LT(angle_at(0.1f), 20);
+
+  for (const auto& [animation, error] : std::vector<std::pair<std::string, std::string>>{
+           {R"({"name": "a", "loop": 1, "channels": [{"node": "hip", "keys": [[0, [0, 0, 0]], [1, [0, 0, 0]]]}]})",
+            "a looping animation's keys come before its loop's end"},
+           {R"({"name": "a", "channels": [{"node": "hip", "moves": [[0.5, [0, 0, 0]], [0.5, [0, 1, 0]]]}]})",
+            "key times must rise"},
+           {R"({"name": "a", "channels": [{"node": "hip"}]})", "a channel needs \"keys\" (turns) or \"moves\""},
+       }) {
+    try {
+      with_animation(animation);
+      ADD_FAILURE() << animation;
+    } catch (const RecipeError& caught) {
+      EXPECT_TRUE(std::string(caught.what()).ends_with(error)) << caught.what();
+    }
+  }
+}
+
+TEST(ShapePreview, SamplesAnAnimationBetweenItsKeysAndHoldsItsEnds) {
+  Scene arm = load_recipe(NELVA_SHAPES_TESTS_DIR "/arm.shape.json");
+  const Animation& wave = arm.animations[0];  // the elbow: 0, 60 and 0 degrees about z at 0, 0.5 and 1 s
+  for (auto [time, degrees] : std::vector<std::pair<float, float>>{{0.25f, 30}, {0.5f, 60}, {0.75f, 30}, {-1, 0}, {5, 0}}) {
+    std::map<std::string, SceneNode> posed = sample_animation(arm, wave, time);
+    ASSERT_EQ(posed.count("elbow"), 1u);
+    EXPECT_NEAR(glm::degrees(glm::angle(posed["elbow"].rotation)), degrees, 1e-3f) << time;
+    EXPECT_EQ(posed["elbow"].translation, glm::vec3(0, 0.5f, 0));
+  }
+}
+
+// The game dresses a child by binding each garment's bones to the body's by name, so every worn model must have the
+// body's bones with the same rest pose; the bodies carry the face's blend shapes and the clips.
+TEST(CharacterModels, ShareOneSkeletonAndCarryFaceShapesAndClips) {
+  Scene reference = load_recipe(NELVA_CONTENT_DIR "/models/char_nelva_body.shape.json");
+  std::vector<std::string> worn;
+  for (const auto& entry : std::filesystem::directory_iterator(NELVA_CONTENT_DIR "/models")) {
+    std::string name = entry.path().filename().string();
+    if (name.starts_with("char_") || name.starts_with("outfit_") || name.starts_with("hat_"))
+      if (name.ends_with(".shape.json")) worn.push_back(entry.path().string());
+  }
+  EXPECT_GE(worn.size(), 16u);
+  for (const std::string& path : worn) {
+    Scene scene = load_recipe(path);
+    ASSERT_EQ(scene.joints.size(), reference.joints.size()) << path;
+    for (std::size_t j = 0; j < scene.joints.size(); ++j) {
+      EXPECT_EQ(scene.nodes[static_cast<std::size_t>(scene.joints[j])].name,
+                reference.nodes[static_cast<std::size_t>(reference.joints[j])].name)
+          << path;
+      for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) EXPECT_NEAR(scene.inverse_binds[j][c][r], reference.inverse_binds[j][c][r], 1e-6f) << path;
+    }
+    if (path.ends_with("_body.shape.json")) {
+      std::set<std::string> morphs, clips;
+      for (const SceneMesh& mesh : scene.meshes)
+        for (const MorphTarget& morph : mesh.morphs) morphs.insert(morph.name);
+      for (const Animation& animation : scene.animations) clips.insert(animation.name);
+      EXPECT_EQ(morphs, (std::set<std::string>{"blink", "smile"})) << path;
+      EXPECT_EQ(clips, (std::set<std::string>{"Idle", "Walk", "Greet", "PoseHandsOnHips", "PoseTaDa", "PoseThinking"})) << path;
+    }
+  }
+  // An addon is rigid, at the pivot of the bone that will hold it.
+  EXPECT_TRUE(load_recipe(NELVA_CONTENT_DIR "/models/addon_photographer_camera.shape.json").joints.empty());
 }
 
 TEST(ShapeOutput, EveryGameRecipeBuilds) {
