@@ -24,12 +24,12 @@ fi
 grep -q '"parserVersion": 1' "$saved" || { echo "parserVersion is not 1"; cat "$saved"; exit 1; }
 
 # Progress written by an earlier run survives the next start.
-sed -i 's/"activeHotspots": \[\]/"activeHotspots": ["hotspot_lion"]/' "$saved"
+sed -i 's/"activeHotspots": \[\]/"activeHotspots": ["Lion"]/' "$saved"
 "$program" --headless --frames 120 --data-dir "$data" 2>"$data/second.log" || {
   cat "$data/second.log"
   echo "the second start failed"
   exit 1
 }
-grep -q '"hotspot_lion"' "$saved" || { echo "the second start lost the saved progress"; cat "$saved"; exit 1; }
+grep -q '"Lion"' "$saved" || { echo "the second start lost the saved progress"; cat "$saved"; exit 1; }
 grep -q "userData.json" "$data/second.log" || { echo "the second start did not read the saved progress"; exit 1; }
 echo "ok"
