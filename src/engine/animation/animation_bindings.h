@@ -39,7 +39,8 @@ class AnimationBindings {
     CurveValue value = CurveValue::Float;
     const FieldInfo* info = nullptr;
     int element = 0;
-    int rotation = -1;  ///< into rotations_
+    int rotation = -1;    ///< into rotations_
+    int blendShape = -1;  ///< of a mesh renderer
   };
   /// A rotation is animated through Euler angles kept here, since reading them back from the quaternion after each
   /// element could give an equivalent but different triple; or through the elements of a quaternion, kept here

@@ -5,6 +5,7 @@
 #include "engine/content/describe.h"
 #include "engine/core/log.h"
 #include "engine/core/maths.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/scene/component.h"
 
@@ -74,6 +75,12 @@ std::string ClipCurve::Resolve() {
                      : "unknown type \"" + component + "\"";
   }
   if (!type->IsA(TypeOf<Component>())) return type->name + " is not a component type";
+  if (base == "blendShape" && type->IsA(TypeOf<MeshRenderer>())) {
+    // Which shape the name means is up to the mesh, which is known only once the animator binds.
+    if (suffix.empty()) return "\"blendShape\" needs the name of a blend shape: blendShape.smile";
+    target = CurveTarget::BlendShape;
+    return {};
+  }
   info = type->FindField(base);
   if (!info) {
     std::string known;

@@ -27,7 +27,8 @@ class TypeBuilder;
 
 /// What a curve writes on the object it is bound to. Rotation is by Euler angles, Orientation by the elements of
 /// the quaternion (normalised once all are written, so a cross-fade of two of them is a normalised blend).
-enum class CurveTarget { Field, Position, Rotation, Scale, Active, Orientation };
+/// BlendShape is the weight of a mesh renderer's blend shape, by name.
+enum class CurveTarget { Field, Position, Rotation, Scale, Active, Orientation, BlendShape };
 /// The C++ type of the scalar written: a vector or colour field is written one float element at a time.
 enum class CurveValue { Float, Double, Int, Bool };
 
@@ -35,7 +36,8 @@ struct ClipCurve {
   std::string path;       ///< from the animator's object, names separated by "/"; empty: the animator's own object
   std::string component;  ///< a registered component type; empty: the object's transform and active flag
   /// "alpha", "color.a", "offset.y"; without a component "position.x", "rotation.z" (degrees), "scale.y", "active",
-  /// or the same by their long names "localPosition.x", "localRotation.x/y/z/w" (the quaternion), "localScale.y"
+  /// or the same by their long names "localPosition.x", "localRotation.x/y/z/w" (the quaternion), "localScale.y";
+  /// of a mesh renderer also "blendShape.NAME", the weight of its blend shape NAME (0 to 100)
   std::string field;
   AnimationCurve curve;
 

@@ -469,7 +469,6 @@ std::vector<Model::Animation> ReadAnimations(const tinygltf::Model& gltf, const 
       if (channel.sampler < 0 || static_cast<std::size_t>(channel.sampler) >= source.samplers.size())
         Refuse("animation \"{}\" names sampler {}, which does not exist", animation.name, channel.sampler);
       const std::string& path = channel.target_path;
-      if (path == "weights") continue;
       int width = 0;
       const char* field = nullptr;
       if (path == "translation") {
@@ -481,6 +480,13 @@ std::vector<Model::Animation> ReadAnimations(const tinygltf::Model& gltf, const 
       } else if (path == "scale") {
         width = 3;
         field = "localScale";
+      } else if (path == "weights") {
+        // One weight a morph target of the node's mesh, written to its renderer's blend shapes.
+        const Model::Node& node = model.Nodes()[static_cast<std::size_t>(channel.target_node)];
+        if (node.mesh < 0) Refuse("animation \"{}\" animates the morph weights of a node without a mesh", animation.name);
+        width = static_cast<int>(model.Meshes()[static_cast<std::size_t>(node.mesh)]->blendShapes.size());
+        if (width == 0) continue;
+        field = "blendShape";
       } else {
         Refuse("animation \"{}\" animates \"{}\", which is not a node's pose", animation.name, path);
       }
@@ -489,7 +495,9 @@ std::vector<Model::Animation> ReadAnimations(const tinygltf::Model& gltf, const 
       if (interpolation != "LINEAR" && interpolation != "STEP" && interpolation != "CUBICSPLINE")
         Refuse("animation \"{}\" interpolates by \"{}\", which is not known", animation.name, interpolation);
       const std::vector<float> times = ReadFloats(gltf, sampler.input, 1, 1, 0, "animation input");
-      std::vector<float> values = ReadFloats(gltf, sampler.output, width, width, 0, "animation output");
+      const bool weights = path == "weights";
+      std::vector<float> values = weights ? ReadFloats(gltf, sampler.output, 1, 1, 0, "animation output")
+                                          : ReadFloats(gltf, sampler.output, width, width, 0, "animation output");
       const std::size_t perKey = interpolation == "CUBICSPLINE" ? 3 : 1;
       if (values.size() != times.size() * perKey * static_cast<std::size_t>(width))
         Refuse("animation \"{}\" has another number of values than of times", animation.name);
@@ -500,9 +508,13 @@ std::vector<Model::Animation> ReadAnimations(const tinygltf::Model& gltf, const 
       for (float value : values) {
         if (!std::isfinite(value)) Refuse("animation \"{}\" has a value that is not finite", animation.name);
       }
-      // Mirrored in x as the poses are: a translation's x, a rotation's y and z.
+      // Mirrored in x as the poses are: a translation's x, a rotation's y and z. Morph weights are 0 to 1 in the
+      // file and 0 to 100 on a renderer.
+      if (weights) {
+        for (float& value : values) value *= 100;
+      }
       const std::size_t items = values.size() / static_cast<std::size_t>(width);
-      for (std::size_t i = 0; i < items; ++i) {
+      for (std::size_t i = 0; i < items && !weights; ++i) {
         float* item = &values[i * static_cast<std::size_t>(width)];
         if (width == 3 && path == "translation") item[0] = -item[0];
         if (width == 4) {
@@ -525,9 +537,17 @@ std::vector<Model::Animation> ReadAnimations(const tinygltf::Model& gltf, const 
       for (int e = 0; e < width; ++e) {
         ClipCurve curve;
         curve.path = model.NodePath(channel.target_node);
-        curve.field = std::string(field) + kElements[e];
+        if (weights) {
+          const Model::Node& node = model.Nodes()[static_cast<std::size_t>(channel.target_node)];
+          curve.component = "Engine.MeshRenderer";
+          curve.field =
+              "blendShape." + model.Meshes()[static_cast<std::size_t>(node.mesh)]->blendShapes[static_cast<std::size_t>(e)].name;
+        } else {
+          curve.field = std::string(field) + kElements[e];
+        }
         curve.curve = CurveOf(times, values, width, e, interpolation);
-        curve.Resolve();
+        // Only a type that is not registered could stop it, and then nothing could play the curve.
+        if (!curve.Resolve().empty()) continue;
         animation.curves.push_back(std::move(curve));
       }
       if (!times.empty()) animation.length = std::max(animation.length, times.back());

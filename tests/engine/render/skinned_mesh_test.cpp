@@ -69,7 +69,7 @@ class GltfBuffer {
 /// A finger as the shape tool writes a skinned model: a flat strip 0.6 m wide and 2 m tall facing the camera, its
 /// lower half on the bone "Root" and its top edge on "Tip", which sits 1 m up. The skinned node "Finger" hangs at
 /// the top with no pose of its own. One blend shape, "Long", lifts the top edge by 1 m; the animation "Bend" turns
-/// the tip a quarter about the file's z in one second.
+/// the tip a quarter about the file's z in one second, and "Grow" takes the blend shape from 0 to 1.
 std::string FingerModel() {
   GltfBuffer buffer;
   const std::vector<float> positions = {0.3f, 0, 0, -0.3f, 0, 0, 0.3f, 1, 0, -0.3f, 1, 0, 0.3f, 2, 0, -0.3f, 2, 0};
@@ -83,6 +83,7 @@ std::string FingerModel() {
                                     1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1, 0, 1};
   const std::vector<float> times = {0, 1};
   const std::vector<float> turns = {0, 0, 0, 1, 0, 0, 0.70710678f, 0.70710678f};
+  const std::vector<float> grow = {0, 1};
   const int position = buffer.Add(positions, 5126, "VEC3", 6);
   const int uv = buffer.Add(uvs, 5126, "VEC2", 6);
   const int joint = buffer.Add(joints, 5121, "VEC4", 6);
@@ -92,6 +93,7 @@ std::string FingerModel() {
   const int bind = buffer.Add(binds, 5126, "MAT4", 2);
   const int time = buffer.Add(times, 5126, "SCALAR", 2);
   const int turn = buffer.Add(turns, 5126, "VEC4", 2);
+  const int grown = buffer.Add(grow, 5126, "SCALAR", 2);
   return fmt::format(R"({{
   "asset": {{"version": "2.0"}},
   "scene": 0, "scenes": [{{"nodes": [1, 0]}}],
@@ -103,10 +105,12 @@ std::string FingerModel() {
                               "indices": {}, "material": 0, "targets": [{{"POSITION": {}}}]}}]}}],
   "materials": [{{"name": "Skin", "pbrMetallicRoughness": {{"baseColorFactor": [1, 0.1, 0.1, 1]}}, "doubleSided": true}}],
   "animations": [{{"name": "Bend", "samplers": [{{"input": {}, "output": {}}}],
-                  "channels": [{{"sampler": 0, "target": {{"node": 2, "path": "rotation"}}}}]}}],
+                  "channels": [{{"sampler": 0, "target": {{"node": 2, "path": "rotation"}}}}]}},
+                 {{"name": "Grow", "samplers": [{{"input": {}, "output": {}}}],
+                  "channels": [{{"sampler": 0, "target": {{"node": 0, "path": "weights"}}}}]}}],
   {}
 }})",
-                     bind, position, uv, joint, weight, index, morph, time, turn, buffer.Json());
+                     bind, position, uv, joint, weight, index, morph, time, turn, time, grown, buffer.Json());
 }
 
 /// Two fingers, "Left" at x -1.2 with an animator and "Right" at x 1.2, seen from 8 m in front over black.
@@ -119,8 +123,9 @@ class SkinScene : public ::testing::Test {
     game.Write("assets/finger.json", R"([
       {"$type": "Model", "$name": "Finger", "file": "models/finger.gltf"},
       {"$type": "AnimationClip", "$name": "Finger_Bend", "model": "Finger", "animation": "Bend"},
+      {"$type": "AnimationClip", "$name": "Finger_Grow", "model": "Finger", "animation": "Grow"},
       {"$type": "AnimatorController", "$name": "Hand", "layers": [{"name": "Base", "default": "Rest",
-        "states": {"Rest": {}, "Bend": {"clip": "Finger_Bend"}}, "transitions": []}]}])");
+        "states": {"Rest": {}, "Bend": {"clip": "Finger_Bend"}, "Grow": {"clip": "Finger_Grow"}}}]}])");
     game.Write("scenes/start.json", R"({"objects": [
       {"name": "Eye", "position": [0, 1, -8], "components": [{"$type": "Camera", "backgroundColor": "#000000"}]},
       {"name": "Left", "position": [-1.2, 0, 0],
@@ -251,6 +256,16 @@ TEST_F(SkinScene, AClipOfTheModelsAnimationPlayedByAnAnimatorPosesTheBones) {
   const Image shot = HeadlessWindow().Screenshot();
   EXPECT_TRUE(Drawn(shot, {-0.4f, 1, 0}));
   EXPECT_FALSE(Drawn(shot, {-1.2f, 1.7f, 0}));
+
+  // Morph weights of the file, 0 to 1 there, drive the renderer's blend shape from 0 to 100.
+  const AnimationClip& grow = *game.Asset<AnimationClip>("Finger_Grow");
+  ASSERT_EQ(grow.curves.size(), 1u);
+  EXPECT_EQ(grow.curves[0].path, "Finger");
+  EXPECT_EQ(grow.curves[0].field, "blendShape.Long");
+  animator->Play("Grow");
+  animator->Update(0.25f);
+  EXPECT_FLOAT_EQ(left->GetBlendShapeWeight(0), 25);
+  EXPECT_FLOAT_EQ(right->GetBlendShapeWeight(0), 0);
   EXPECT_EQ(game.Errors(), 0);
 }
 
