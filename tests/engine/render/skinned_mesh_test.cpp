@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -308,6 +310,63 @@ TEST_F(SkinScene, MaterialInstancesAreTheRenderersOwnAndABodyMaskHidesWhereItsRe
   game.Engine().Destroy(game.FindObject("Left"));
   game.Frame();
   EXPECT_EQ(game.Engine().objects.Find(id), nullptr);
+}
+
+// The shape tool's own output: the recipe beside this file, built by the tool of this build.
+TEST(SkinnedModel, AnArmBuiltByTheShapeToolBendsAtItsElbowAndSwellsByItsBlendShape) {
+  const std::filesystem::path build = std::filesystem::path(NELVA_SCREENSHOT_DIR).parent_path();
+  const std::filesystem::path tool = build / "nelva_shapes";
+  const std::filesystem::path recipe =
+      std::filesystem::path(NELVA_CONTENT_DIR).parent_path() / "tests/engine/render/two_bone_arm.shape.json";
+  const std::filesystem::path built = build / "test_models/two_bone_arm.glb";
+  ASSERT_TRUE(std::filesystem::is_regular_file(tool)) << tool << " is built with everything else";
+  std::filesystem::create_directories(built.parent_path());
+  ASSERT_EQ(std::system(fmt::format("\"{}\" \"{}\" \"{}\"", tool.string(), recipe.string(), built.string()).c_str()), 0);
+
+  RegisterEngineTypes();
+  RegisterRenderTypes();
+  testing_support::TestGame game;
+  game.Write("assets/arm.json", fmt::format(R"([
+    {{"$type": "Model", "$name": "Arm", "file": "{}"}},
+    {{"$type": "AnimationClip", "$name": "Arm_Wave", "model": "Arm", "animation": "wave"}},
+    {{"$type": "AnimatorController", "$name": "Waving", "layers": [{{"states": {{"Wave": {{"clip": "Arm_Wave"}}}}}}]}}])",
+                                            built.string()));
+  game.Write("scenes/start.json", R"({"objects": [
+    {"name": "Eye", "position": [0, 1, -6], "components": [{"$type": "Camera", "backgroundColor": "#000000"}]},
+    {"name": "Arm", "components": [{"$type": "ModelInstance", "model": "Arm"}, {"$type": "Animator", "controller": "Waving"}]}]})");
+  game.Start();
+  HeadlessWindow().Attach(game.Engine());
+  game.Load("start");
+  auto* eye = game.Find<Camera>("Eye");
+  auto* limb = game.Find<SkinnedMeshRenderer>("Arm/limb");
+  ASSERT_NE(limb, nullptr);
+  EXPECT_EQ(limb->BoneNames(), (std::vector<std::string>{"shoulder", "elbow", "hand"}));
+  const auto drawn = [eye](const Image& shot, Vector3 world) {
+    const Vector3 screen = eye->WorldToScreenPoint(world);
+    return (shot.Pixel(static_cast<int>(screen.x), static_cast<int>(960 - screen.y)) >> 24) > 40;
+  };
+
+  Image shot = HeadlessWindow().Screenshot();
+  EXPECT_TRUE(drawn(shot, {0, 1.8f, 0}));
+  EXPECT_FALSE(drawn(shot, {0.45f, 1, 0}));
+  EXPECT_FALSE(drawn(shot, {0.8f, 1.1f, 0}));
+
+  // The swell, at full weight, widens the middle to three times its width.
+  limb->SetBlendShapeWeight(limb->GetBlendShapeIndex("swell"), 100);
+  shot = HeadlessWindow().Screenshot();
+  EXPECT_TRUE(drawn(shot, {0.45f, 1, 0}));
+  EXPECT_TRUE(drawn(shot, {-0.45f, 1, 0}));
+  EXPECT_FALSE(drawn(shot, {0.45f, 1.9f, 0})) << "the ends stay thin";
+  limb->SetBlendShapeWeight(0, 0);
+
+  // The clip turns the elbow a quarter about the model's z: the forearm swings over to +x once mirrored.
+  auto* animator = game.Find<Animator>("Arm");
+  animator->Update(1);
+  shot = HeadlessWindow().Screenshot();
+  EXPECT_FALSE(drawn(shot, {0, 1.8f, 0}));
+  EXPECT_TRUE(drawn(shot, {0.8f, 1.1f, 0}));
+  EXPECT_TRUE(drawn(shot, {0, 0.5f, 0})) << "the upper arm stays";
+  EXPECT_EQ(game.Errors(), 0);
 }
 
 TEST(SkinnedModel, RefusesSkinsAndAnimationsThatPointAtNothing) {
