@@ -72,16 +72,19 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 MeshRenderer::Blend& MeshRenderer::Weights() const {
-  auto& self = const_cast<MeshRenderer&>(*this);
-  if (!self.blend_) self.blend_ = std::make_unique<Blend>();
-  Blend& blend = *self.blend_;
+  if (!blend_) blend_ = std::make_unique<Blend>();
+  Blend& blend = *blend_;
   const Mesh* current = mesh.Get();
   if (blend.mesh != current || (current && blend.meshVersion != current->Version())) {
+    // The same mesh changed in place keeps the weights it still has room for; another mesh starts at its defaults.
+    const bool same = blend.mesh == current && current && blend.weights.size() == current->blendShapes.size();
     blend.mesh = current;
     blend.meshVersion = current ? current->Version() : 0;
-    blend.weights.clear();
-    if (current) {
-      for (const Mesh::BlendShape& shape : current->blendShapes) blend.weights.push_back(shape.defaultWeight);
+    if (!same) {
+      blend.weights.clear();
+      if (current) {
+        for (const Mesh::BlendShape& shape : current->blendShapes) blend.weights.push_back(shape.defaultWeight);
+      }
     }
     blend.dirty = true;
     blend.gpu.reset();

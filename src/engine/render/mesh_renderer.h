@@ -76,7 +76,7 @@ class MeshRenderer : public Component {
   /// The weights, made to fit the mesh (at its defaults) when it changed.
   Blend& Weights() const;
 
-  std::unique_ptr<Blend> blend_;
+  mutable std::unique_ptr<Blend> blend_;  ///< made on first use, also by const readers
   std::vector<Ref<Material>> instances_;  ///< made by this renderer, removed with it
 };
 

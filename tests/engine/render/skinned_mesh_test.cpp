@@ -132,7 +132,9 @@ class SkinScene : public ::testing::Test {
       {"name": "Eye", "position": [0, 1, -8], "components": [{"$type": "Camera", "backgroundColor": "#000000"}]},
       {"name": "Left", "position": [-1.2, 0, 0],
        "components": [{"$type": "ModelInstance", "model": "Finger"}, {"$type": "Animator", "controller": "Hand"}]},
-      {"name": "Right", "position": [1.2, 0, 0], "components": [{"$type": "ModelInstance", "model": "Finger"}]}]})");
+      {"name": "Right", "position": [1.2, 0, 0], "components": [{"$type": "ModelInstance", "model": "Finger"}]},
+      {"name": "Shirt", "components": [{"$type": "SkinnedMeshRenderer", "bones": ["Shirt/Back", "Eye"], "rootBone": "Shirt/Back"}],
+       "children": [{"name": "Back"}]}]})");
     game.Start();
     HeadlessWindow().Attach(game.Engine());
     game.Load("start");
@@ -207,6 +209,12 @@ TEST_F(SkinScene, RebindingByNameMakesAGarmentFollowAnotherSkeleton) {
   EXPECT_EQ(left->RebindBones(*stranger), 1);
   EXPECT_EQ(left->bones[0].Get(), game.FindObject("Right/Root"));
   EXPECT_EQ(left->bones[1]->Parent(), stranger);
+
+  // Authored in content, bones are object paths.
+  auto* shirt = game.Find<SkinnedMeshRenderer>("Shirt");
+  ASSERT_NE(shirt, nullptr);
+  EXPECT_EQ(shirt->BoneNames(), (std::vector<std::string>{"Back", "Eye"}));
+  EXPECT_EQ(shirt->rootBone.Get(), game.FindObject("Shirt/Back"));
 }
 
 TEST_F(SkinScene, ABlendShapeWeightMovesVerticesByName) {
