@@ -1,11 +1,14 @@
 #include "engine/animation/animation_bindings.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/animation/animator_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/type.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -36,7 +39,7 @@ void AnimationBindings::Bind(const SceneObject& root, const AnimatorController& 
         map.push_back(-1);
         SceneObject* object = curve.path.empty() ? const_cast<SceneObject*>(&root) : root.Find(curve.path);
         Object* holder = object;
-        if (object && curve.target == CurveTarget::Field) {
+        if (object && (curve.target == CurveTarget::Field || curve.target == CurveTarget::BlendShape)) {
           holder = nullptr;
           for (const Ref<Component>& component : object->Components()) {
             if (component && component->Type() && curve.type && component->Type()->IsA(*curve.type)) {
@@ -55,20 +58,32 @@ void AnimationBindings::Bind(const SceneObject& root, const AnimatorController& 
           }
           continue;
         }
-        Target target{holder->Id(), curve.target, curve.value, curve.info, curve.element, -1};
+        Target target{holder->Id(), curve.target, curve.value, curve.info, curve.element, -1, -1};
+        if (curve.target == CurveTarget::BlendShape) {
+          const std::string shape = curve.field.substr(curve.field.find('.') + 1);
+          target.blendShape = static_cast<MeshRenderer*>(holder)->GetBlendShapeIndex(shape);
+          if (target.blendShape < 0) {
+            const std::string what = "\"" + curve.path + "\" " + curve.component + "." + curve.field;
+            if (std::find(reported.begin(), reported.end(), what) == reported.end()) {
+              reported.push_back(what);
+              Log::Error("{}: the clip {} animates {}, but its mesh has no blend shape \"{}\"", who, clip->Name(), what, shape);
+            }
+            continue;
+          }
+        }
         auto same = std::find_if(targets_.begin(), targets_.end(), [&](const Target& other) {
           return other.object == target.object && other.target == target.target && other.info == target.info &&
-                 other.element == target.element;
+                 other.element == target.element && other.blendShape == target.blendShape;
         });
         if (same != targets_.end()) {
           map.back() = static_cast<int>(same - targets_.begin());
           continue;
         }
-        if (target.target == CurveTarget::Rotation) {
+        if (target.target == CurveTarget::Rotation || target.target == CurveTarget::Orientation) {
           auto rotation = std::find_if(rotations_.begin(), rotations_.end(),
                                        [&](const Rotation& other) { return other.object == target.object; });
           if (rotation == rotations_.end()) {
-            rotations_.push_back({target.object, maths::EulerAngles(object->localRotation), false});
+            rotations_.push_back({target.object, maths::EulerAngles(object->localRotation), object->localRotation, false, false});
             rotation = rotations_.end() - 1;
           }
           target.rotation = static_cast<int>(rotation - rotations_.begin());
@@ -95,6 +110,12 @@ float AnimationBindings::Read(int binding) const {
     case CurveTarget::Position: return static_cast<SceneObject*>(object)->localPosition[target.element];
     case CurveTarget::Scale: return static_cast<SceneObject*>(object)->localScale[target.element];
     case CurveTarget::Rotation: return rotations_[target.rotation].euler[target.element];
+    case CurveTarget::Orientation: return rotations_[target.rotation].orientation[target.element];
+    case CurveTarget::BlendShape: {
+      // The mesh may have changed since binding: a shape it no longer has reads as 0 and is not written.
+      auto* renderer = static_cast<MeshRenderer*>(object);
+      return target.blendShape < renderer->BlendShapeCount() ? renderer->GetBlendShapeWeight(target.blendShape) : 0;
+    }
     case CurveTarget::Active: return static_cast<SceneObject*>(object)->ActiveSelf() ? 1.0f : 0.0f;
     case CurveTarget::Field: break;
   }
@@ -121,6 +142,19 @@ void AnimationBindings::Write(int binding, float value) {
       Rotation& rotation = rotations_[target.rotation];
       rotation.euler[target.element] = value;
       rotation.changed = true;
+      rotation.byOrientation = false;
+      return;
+    }
+    case CurveTarget::BlendShape: {
+      auto* renderer = static_cast<MeshRenderer*>(object);
+      if (target.blendShape < renderer->BlendShapeCount()) renderer->SetBlendShapeWeight(target.blendShape, value);
+      return;
+    }
+    case CurveTarget::Orientation: {
+      Rotation& rotation = rotations_[target.rotation];
+      rotation.orientation[target.element] = value;
+      rotation.changed = true;
+      rotation.byOrientation = true;
       return;
     }
     case CurveTarget::Active: {
@@ -143,7 +177,18 @@ void AnimationBindings::Flush() {
   for (Rotation& rotation : rotations_) {
     if (!rotation.changed) continue;
     rotation.changed = false;
-    if (auto* object = static_cast<SceneObject*>(Live(rotation.object))) object->localRotation = maths::Euler(rotation.euler);
+    auto* object = static_cast<SceneObject*>(Live(rotation.object));
+    if (!object) continue;
+    if (rotation.byOrientation) {
+      const float length = glm::length(rotation.orientation);
+      if (length > 0) rotation.orientation /= length;
+      object->localRotation = length > 0 ? rotation.orientation : Quaternion{1, 0, 0, 0};
+      // What the Euler curves of another state start from, in a cross-fade.
+      rotation.euler = maths::EulerAngles(object->localRotation);
+    } else {
+      object->localRotation = maths::Euler(rotation.euler);
+      rotation.orientation = object->localRotation;
+    }
   }
 }
 
