@@ -1,5 +1,7 @@
 #include "engine/animation/animation_bindings.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -64,11 +66,11 @@ void AnimationBindings::Bind(const SceneObject& root, const AnimatorController& 
           map.back() = static_cast<int>(same - targets_.begin());
           continue;
         }
-        if (target.target == CurveTarget::Rotation) {
+        if (target.target == CurveTarget::Rotation || target.target == CurveTarget::Orientation) {
           auto rotation = std::find_if(rotations_.begin(), rotations_.end(),
                                        [&](const Rotation& other) { return other.object == target.object; });
           if (rotation == rotations_.end()) {
-            rotations_.push_back({target.object, maths::EulerAngles(object->localRotation), false});
+            rotations_.push_back({target.object, maths::EulerAngles(object->localRotation), object->localRotation, false, false});
             rotation = rotations_.end() - 1;
           }
           target.rotation = static_cast<int>(rotation - rotations_.begin());
@@ -95,6 +97,7 @@ float AnimationBindings::Read(int binding) const {
     case CurveTarget::Position: return static_cast<SceneObject*>(object)->localPosition[target.element];
     case CurveTarget::Scale: return static_cast<SceneObject*>(object)->localScale[target.element];
     case CurveTarget::Rotation: return rotations_[target.rotation].euler[target.element];
+    case CurveTarget::Orientation: return rotations_[target.rotation].orientation[target.element];
     case CurveTarget::Active: return static_cast<SceneObject*>(object)->ActiveSelf() ? 1.0f : 0.0f;
     case CurveTarget::Field: break;
   }
@@ -121,6 +124,14 @@ void AnimationBindings::Write(int binding, float value) {
       Rotation& rotation = rotations_[target.rotation];
       rotation.euler[target.element] = value;
       rotation.changed = true;
+      rotation.byOrientation = false;
+      return;
+    }
+    case CurveTarget::Orientation: {
+      Rotation& rotation = rotations_[target.rotation];
+      rotation.orientation[target.element] = value;
+      rotation.changed = true;
+      rotation.byOrientation = true;
       return;
     }
     case CurveTarget::Active: {
@@ -143,7 +154,18 @@ void AnimationBindings::Flush() {
   for (Rotation& rotation : rotations_) {
     if (!rotation.changed) continue;
     rotation.changed = false;
-    if (auto* object = static_cast<SceneObject*>(Live(rotation.object))) object->localRotation = maths::Euler(rotation.euler);
+    auto* object = static_cast<SceneObject*>(Live(rotation.object));
+    if (!object) continue;
+    if (rotation.byOrientation) {
+      const float length = glm::length(rotation.orientation);
+      if (length > 0) rotation.orientation /= length;
+      object->localRotation = length > 0 ? rotation.orientation : Quaternion{1, 0, 0, 0};
+      // What the Euler curves of another state start from, in a cross-fade.
+      rotation.euler = maths::EulerAngles(object->localRotation);
+    } else {
+      object->localRotation = maths::Euler(rotation.euler);
+      rotation.orientation = object->localRotation;
+    }
   }
 }
 

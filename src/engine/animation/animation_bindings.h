@@ -42,11 +42,14 @@ class AnimationBindings {
     int rotation = -1;  ///< into rotations_
   };
   /// A rotation is animated through Euler angles kept here, since reading them back from the quaternion after each
-  /// element could give an equivalent but different triple.
+  /// element could give an equivalent but different triple; or through the elements of a quaternion, kept here
+  /// until all are written and it can be normalised.
   struct Rotation {
     ObjectId object;
     Vector3 euler{0};
+    Quaternion orientation{1, 0, 0, 0};
     bool changed = false;
+    bool byOrientation = false;  ///< the last write was to the quaternion
   };
 
   std::vector<Target> targets_;

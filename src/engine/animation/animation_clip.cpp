@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/content/describe.h"
+#include "engine/core/log.h"
 #include "engine/core/maths.h"
+#include "engine/render/model.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -43,18 +45,24 @@ std::string ClipCurve::Resolve() {
       value = CurveValue::Bool;
       return {};
     }
-    if (base == "position")
+    if (base == "position" || base == "localPosition")
       target = CurveTarget::Position;
-    else if (base == "rotation")
+    else if (base == "rotation" || base == "localEulerAngles")
       target = CurveTarget::Rotation;
-    else if (base == "scale")
+    else if (base == "localRotation")
+      target = CurveTarget::Orientation;
+    else if (base == "scale" || base == "localScale")
       target = CurveTarget::Scale;
     else {
       return "unknown field \"" + field +
-             "\" of an object (expected position.x/y/z, rotation.x/y/z, scale.x/y/z or active; name a \"component\" for "
-             "the fields of a component)";
+             "\" of an object (expected position.x/y/z, rotation.x/y/z, scale.x/y/z, localRotation.x/y/z/w or active; "
+             "name a \"component\" for the fields of a component)";
     }
     element = ElementOf(suffix);
+    if (target == CurveTarget::Orientation) {
+      if (element < 0 || element > 3) return "\"" + field + "\" needs an element of the quaternion: " + base + ".x, .y, .z or .w";
+      return {};
+    }
     if (element < 0 || element > 2) return "\"" + field + "\" needs an element: " + base + ".x, .y or .z";
     return {};
   }
@@ -104,7 +112,25 @@ void AnimationClip::Describe(TypeBuilder<AnimationClip>& type) {
       .Field("length", &AnimationClip::length)
       .Field("loop", &AnimationClip::loop)
       .Field("curves", &AnimationClip::curves)
-      .Field("events", &AnimationClip::events);
+      .Field("events", &AnimationClip::events)
+      .Field("model", &AnimationClip::model)
+      .Field("animation", &AnimationClip::animation);
+}
+
+void AnimationClip::OnEnabled() {
+  if (!model && animation.empty()) return;
+  Model* source = model.Get();
+  if (!source || animation.empty()) {
+    Log::Error("clip {}: a clip from a model names both its \"model\" and its \"animation\"", Name());
+    return;
+  }
+  float read = 0;
+  if (!source->ReadAnimation(animation, curves, read)) {
+    Log::Error("clip {}: the model {} has no animation \"{}\"{}", Name(), source->Name(), animation,
+               source->Error().empty() ? "" : " (" + source->Error() + ")");
+    return;
+  }
+  if (length <= 0) length = read;
 }
 
 float AnimationClip::Length() const {

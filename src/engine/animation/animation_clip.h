@@ -15,23 +15,27 @@
 #include "engine/content/asset.h"
 #include "engine/content/serializer.h"
 #include "engine/core/animation_curve.h"
+#include "engine/core/ref.h"
 
 namespace engine {
 
+class Model;
 class TypeInfo;
 struct FieldInfo;
 template <class T>
 class TypeBuilder;
 
-/// What a curve writes on the object it is bound to.
-enum class CurveTarget { Field, Position, Rotation, Scale, Active };
+/// What a curve writes on the object it is bound to. Rotation is by Euler angles, Orientation by the elements of
+/// the quaternion (normalised once all are written, so a cross-fade of two of them is a normalised blend).
+enum class CurveTarget { Field, Position, Rotation, Scale, Active, Orientation };
 /// The C++ type of the scalar written: a vector or colour field is written one float element at a time.
 enum class CurveValue { Float, Double, Int, Bool };
 
 struct ClipCurve {
   std::string path;       ///< from the animator's object, names separated by "/"; empty: the animator's own object
   std::string component;  ///< a registered component type; empty: the object's transform and active flag
-  /// "alpha", "color.a", "offset.y"; without a component "position.x", "rotation.z" (degrees), "scale.y" or "active"
+  /// "alpha", "color.a", "offset.y"; without a component "position.x", "rotation.z" (degrees), "scale.y", "active",
+  /// or the same by their long names "localPosition.x", "localRotation.x/y/z/w" (the quaternion), "localScale.y"
   std::string field;
   AnimationCurve curve;
 
@@ -68,6 +72,12 @@ class AnimationClip : public Asset {
   bool loop = false;
   std::vector<ClipCurve> curves;
   std::vector<AnimationEvent> events;  ///< in time order (content is sorted on reading; use AddEvent at run time)
+  /// With `animation`, the clip takes that animation's curves from the model file when it is enabled, after
+  /// any written in `curves`; its length too, unless `length` is given. Null: none.
+  Ref<Model> model;
+  std::string animation;
+
+  void OnEnabled() override;
 
   /// `length`, or when it is 0 the time of the last key or event.
   float Length() const;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/content/asset_database.h"
@@ -72,6 +73,43 @@ void main() {
 }
 )";
 
+// Skinned meshes move each vertex by up to four bones, whose matrices take it straight to the world. A bone is
+// three rows of an affine matrix, so that more of them fit the vertex stage's uniforms; the count is put in
+// front of this source when it is compiled.
+constexpr const char* kSkinnedMeshVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+layout(location = 4) in uvec4 a_bones;
+layout(location = 5) in vec4 a_weights;
+uniform mat4 u_viewProjection;
+uniform int u_boneCount;
+uniform vec4 u_bones[MAX_BONES * 3];
+out vec3 v_worldPosition;
+out vec3 v_normal;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  vec4 position = vec4(a_position, 1.0);
+  vec3 world = vec3(0.0);
+  vec3 normal = vec3(0.0);
+  for (int k = 0; k < 4; ++k) {
+    float weight = a_weights[k];
+    if (weight == 0.0) continue;
+    int at = min(int(a_bones[k]), u_boneCount - 1) * 3;
+    vec4 x = u_bones[at], y = u_bones[at + 1], z = u_bones[at + 2];
+    world += weight * vec3(dot(x, position), dot(y, position), dot(z, position));
+    normal += weight * vec3(dot(x.xyz, a_normal), dot(y.xyz, a_normal), dot(z.xyz, a_normal));
+  }
+  v_worldPosition = world;
+  v_normal = normal;
+  v_uv = a_uv;
+  v_color = a_color;
+  gl_Position = u_viewProjection * vec4(world, 1.0);
+}
+)";
+
 // One triangle that covers the whole rectangle; each pixel learns the world direction it looks along.
 constexpr const char* kBackgroundVertex = R"(#version 300 es
 uniform mat4 u_inverseViewProjection;
@@ -87,6 +125,8 @@ void main() {
 
 // The picture-book lighting: a wrapped diffuse term, so that the dark side of a shape is never black and its
 // terminator is soft, over an ambient that blends from the ground's colour below to the sky's above.
+// A body mask hides the skin under a garment: where its red is below one half nothing is drawn. Without one
+// the white default hides nothing, and the white default of the stamp texture changes nothing either.
 constexpr const char* kLitFragment = R"(#version 300 es
 precision highp float;
 in vec3 v_worldPosition;
@@ -94,6 +134,8 @@ in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D _MainTex;
+uniform sampler2D _Stamptextures;
+uniform sampler2D _BodyMask;
 uniform vec4 _Color;
 uniform float _Cutoff;
 uniform vec4 _LightDirection;
@@ -105,7 +147,8 @@ uniform float _FogDensity;
 uniform vec4 _CameraPosition;
 out vec4 fragColor;
 void main() {
-  vec4 base = texture(_MainTex, v_uv) * v_color * _Color;
+  if (texture(_BodyMask, v_uv).r < 0.5) discard;
+  vec4 base = texture(_MainTex, v_uv) * texture(_Stamptextures, v_uv) * v_color * _Color;
   if (base.a < _Cutoff) discard;
   vec3 normal = normalize(gl_FrontFacing ? v_normal : -v_normal);
   float diffuse = max(dot(normal, -normalize(_LightDirection.xyz)) * 0.7 + 0.3, 0.0);
@@ -210,16 +253,18 @@ class GlesMesh final : public GpuMesh {
     if (alive_.expired()) return;
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteBuffers(1, &indexBuffer);
+    if (skinBuffer) glDeleteBuffers(1, &skinBuffer);
     glDeleteVertexArrays(1, &vertexArray);
   }
-  GLuint vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+  GLuint vertexArray = 0, vertexBuffer = 0, indexBuffer = 0, skinBuffer = 0;
+  std::size_t vertexCount = 0;
 
  private:
   std::weak_ptr<bool> alive_;
 };
 
 /// Which vertex stage a program's fragment stage is linked with.
-enum class Stage { Quad, Mesh, Background };
+enum class Stage { Quad, Mesh, Background, SkinnedMesh };
 
 struct Uniform {
   GLint location;
@@ -230,6 +275,7 @@ struct Program {
   GLuint id = 0;
   GLint projection = -1;
   GLint model = -1, viewProjection = -1, normalMatrix = -1, inverseViewProjection = -1;
+  GLint bones = -1, boneCount = -1;
   std::map<std::string, Uniform, std::less<>> uniforms;  ///< the shader's own, by name
 };
 
@@ -278,6 +324,13 @@ class GlesDevice final : public RenderDevice {
     Image white(1, 1);
     white.SetPixel(0, 0, 0xFFFFFFFF);
     white_ = CreateTexture(white, false, TextureWrap::Clamp);
+
+    // Every OpenGL ES 3 vertex stage has at least 256 vectors: a dozen for the rest, three a bone.
+    GLint vectors = 256;
+    glGetIntegerv(GL_MAX_VERTEX_UNIFORM_VECTORS, &vectors);
+    maxSkinBones_ = std::clamp((vectors - 16) / 3, 64, 255);
+    skinnedVertex_ = "#version 300 es\n#define MAX_BONES " + std::to_string(maxSkinBones_) + "\n" + kSkinnedMeshVertex;
+    boneRows_.reserve(static_cast<std::size_t>(maxSkinBones_) * 3);
   }
 
   ~GlesDevice() override {
@@ -405,8 +458,10 @@ class GlesDevice final : public RenderDevice {
     stats_.quads += static_cast<int>(quads);
   }
 
-  std::shared_ptr<GpuMesh> CreateMesh(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices) override {
+  std::shared_ptr<GpuMesh> CreateMesh(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices,
+                                      std::span<const SkinVertex> skin) override {
     auto mesh = std::make_shared<GlesMesh>(alive_);
+    mesh->vertexCount = vertices.size();
     glGenVertexArrays(1, &mesh->vertexArray);
     glBindVertexArray(mesh->vertexArray);
     glGenBuffers(1, &mesh->vertexBuffer);
@@ -420,6 +475,15 @@ class GlesDevice final : public RenderDevice {
     attribute(1, 3, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, nx));
     attribute(2, 2, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, u));
     attribute(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(MeshVertex, r));
+    if (!skin.empty() && skin.size() == vertices.size()) {
+      glGenBuffers(1, &mesh->skinBuffer);
+      glBindBuffer(GL_ARRAY_BUFFER, mesh->skinBuffer);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(skin.size_bytes()), skin.data(), GL_STATIC_DRAW);
+      glEnableVertexAttribArray(4);
+      glVertexAttribIPointer(4, 4, GL_UNSIGNED_SHORT, sizeof(SkinVertex), reinterpret_cast<void*>(offsetof(SkinVertex, bones)));
+      glEnableVertexAttribArray(5);
+      glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(SkinVertex), reinterpret_cast<void*>(offsetof(SkinVertex, weights)));
+    }
     glGenBuffers(1, &mesh->indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh->indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STATIC_DRAW);
@@ -427,16 +491,37 @@ class GlesDevice final : public RenderDevice {
     return mesh;
   }
 
+  void UpdateMeshVertices(GpuMesh& mesh, std::span<const MeshVertex> vertices) override {
+    auto& gles = static_cast<GlesMesh&>(mesh);
+    const std::size_t count = std::min(vertices.size(), gles.vertexCount);
+    glBindBuffer(GL_ARRAY_BUFFER, gles.vertexBuffer);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * sizeof(MeshVertex)), vertices.data());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  }
+
   void DrawMesh(GpuMesh& mesh, int first, int count, const glm::mat4& model, const glm::mat4& viewProjection,
-                const Material* material, const MeshDrawState& state) override {
+                const Material* material, const MeshDrawState& state, std::span<const glm::mat4> bones) override {
     if (count <= 0) return;
-    const Program* program = ProgramFor(material ? material->shader : std::string("Lit"), Stage::Mesh);
-    if (!program) program = ProgramFor("Lit", Stage::Mesh);
+    const bool skinned = !bones.empty() && static_cast<GlesMesh&>(mesh).skinBuffer;
+    const Stage stage = skinned ? Stage::SkinnedMesh : Stage::Mesh;
+    const Program* program = ProgramFor(material ? material->shader : std::string("Lit"), stage);
+    if (!program) program = ProgramFor("Lit", stage);
     glUseProgram(program->id);
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix4fv(program->model, 1, GL_FALSE, glm::value_ptr(model));
     glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniformMatrix3fv(program->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    if (skinned) {
+      const std::size_t sent = std::min(bones.size(), static_cast<std::size_t>(maxSkinBones_));
+      boneRows_.clear();
+      for (std::size_t b = 0; b < sent; ++b) {
+        const glm::mat4 rows = glm::transpose(bones[b]);
+        boneRows_.insert(boneRows_.end(), {rows[0], rows[1], rows[2]});
+      }
+      glUniform4fv(program->bones, static_cast<GLsizei>(boneRows_.size()), glm::value_ptr(boneRows_[0]));
+      glUniform1i(program->boneCount, static_cast<GLint>(sent));
+    } else {
+      const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+      glUniformMatrix4fv(program->model, 1, GL_FALSE, glm::value_ptr(model));
+      glUniformMatrix3fv(program->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    }
     SetProperties(*program, nullptr, material);
     // A mirroring transform turns clockwise triangles anticlockwise.
     ApplyState(state, glm::determinant(glm::mat3(model)) < 0);
@@ -480,6 +565,7 @@ class GlesDevice final : public RenderDevice {
 
   void Finish() override { glFinish(); }
   int MaxQuadsPerCall() const override { return kMaxQuads; }
+  int MaxSkinBones() const override { return maxSkinBones_; }
 
   std::string Description() const override {
     return std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))) + ", " +
@@ -562,12 +648,15 @@ class GlesDevice final : public RenderDevice {
 
   /// The linked program of a shader name, made on first use; null (logged once) when it cannot be built.
   const Program* ProgramFor(const std::string& name, Stage stage) {
-    static constexpr const char* kPrefix[] = {"", "mesh:", "background:"};
+    static constexpr const char* kPrefix[] = {"", "mesh:", "background:", "skinned:"};
     const std::string key = kPrefix[static_cast<int>(stage)] + name;
     auto found = programs_.find(key);
     if (found != programs_.end()) return found->second.id ? &found->second : nullptr;
     Program& program = programs_[key];
-    const char* vertexSource = stage == Stage::Quad ? kQuadVertex : stage == Stage::Mesh ? kMeshVertex : kBackgroundVertex;
+    const char* vertexSource = stage == Stage::Quad          ? kQuadVertex
+                               : stage == Stage::Mesh        ? kMeshVertex
+                               : stage == Stage::SkinnedMesh ? skinnedVertex_.c_str()
+                                                             : kBackgroundVertex;
     const char* fragmentSource = FragmentSource(name);
     if (!fragmentSource) {
       Log::Error("there is no shader named \"{}\"", name);
@@ -602,6 +691,8 @@ class GlesDevice final : public RenderDevice {
     program.viewProjection = glGetUniformLocation(id, "u_viewProjection");
     program.normalMatrix = glGetUniformLocation(id, "u_normalMatrix");
     program.inverseViewProjection = glGetUniformLocation(id, "u_inverseViewProjection");
+    program.bones = glGetUniformLocation(id, "u_bones");
+    program.boneCount = glGetUniformLocation(id, "u_boneCount");
     GLint count = 0;
     glGetProgramiv(id, GL_ACTIVE_UNIFORMS, &count);
     for (GLint i = 0; i < count; ++i) {
@@ -664,6 +755,9 @@ class GlesDevice final : public RenderDevice {
   std::shared_ptr<GpuTexture> white_;
   std::map<std::string, Program, std::less<>> programs_;
   std::vector<std::pair<GLint, GpuTexture*>> samplers_;  ///< of the draw being set up
+  int maxSkinBones_ = 64;
+  std::string skinnedVertex_;        ///< the skinned vertex stage, sized for this device
+  std::vector<glm::vec4> boneRows_;  ///< of the draw being set up, reserved once
 };
 
 }  // namespace

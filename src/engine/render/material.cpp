@@ -89,7 +89,7 @@ Material* Material::Instantiate() const {
   copy->floats = floats;
   copy->colors = colors;
   copy->textures = textures;
-  Material* made = Engine::Current().objects.Add(std::move(copy), Type());
+  Material* made = Engine::Current().objects.Add(std::move(copy), Type() ? Type() : &TypeOf<Material>());
   made->SetName(Name() + " (Instance)");
   made->OnEnabled();
   return made;

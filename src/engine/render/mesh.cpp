@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -46,7 +47,26 @@ void Mesh::OnEnabled() {
 void Mesh::Changed() {
   bounds = {};
   for (const MeshVertex& vertex : vertices) bounds.Encapsulate({vertex.px, vertex.py, vertex.pz});
+  boneBounds.assign(bindPoses.size(), Bounds{});
+  for (std::size_t i = 0; i < skin.size() && i < vertices.size(); ++i) {
+    for (int k = 0; k < 4; ++k) {
+      if (skin[i].weights[k] > 0 && skin[i].bones[k] < boneBounds.size()) {
+        boneBounds[skin[i].bones[k]].Encapsulate({vertices[i].px, vertices[i].py, vertices[i].pz});
+      }
+    }
+  }
+  for (BlendShape& shape : blendShapes) {
+    shape.reach = 0;
+    for (const Vector3& offset : shape.positions) shape.reach = std::max(shape.reach, glm::length(offset));
+  }
   ++version_;
+}
+
+int Mesh::BlendShapeIndex(std::string_view name) const {
+  for (std::size_t i = 0; i < blendShapes.size(); ++i) {
+    if (blendShapes[i].name == name) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 Mesh::SubMesh Mesh::SubMeshAt(int index) const {
@@ -169,7 +189,8 @@ void Mesh::MakeQuad(Vector2 extent, Color color) {
 
 GpuMesh& Mesh::Gpu(RenderDevice& device) {
   if (!gpu_ || gpuDevice_ != &device || gpuVersion_ != version_) {
-    gpu_ = device.CreateMesh(vertices, indices);
+    gpu_ = device.CreateMesh(vertices, indices,
+                             skin.size() == vertices.size() ? std::span<const SkinVertex>(skin) : std::span<const SkinVertex>());
     gpuDevice_ = &device;
     gpuVersion_ = version_;
   }

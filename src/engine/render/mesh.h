@@ -4,6 +4,10 @@
 // ("shape": "Sphere"). Owned by the engine like any asset; the GPU copy is made on first draw and again after
 // every `Changed`.
 //
+// A skinned mesh also has a `skin` (bones and weights a vertex) and `bindPoses`, one a bone: the inverse of
+// the bone's world pose when the mesh was bound, so that a bone in that pose leaves its vertices where they are.
+// Blend shapes are named offsets of every vertex, laid over it by a weight each (see MeshRenderer).
+//
 // Triangles are wound clockwise as seen from their front, the engine's left-handed convention.
 
 #include <array>
@@ -12,6 +16,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/asset.h"
@@ -63,10 +68,28 @@ class Mesh : public Asset {
   std::vector<SubMesh> subMeshes;  ///< empty: one sub-mesh of every index
   Bounds bounds;                   ///< of the vertices, kept by Changed
 
+  /// A named offset of every vertex, applied in full at weight 100.
+  struct BlendShape {
+    std::string name;
+    std::vector<Vector3> positions;  ///< one a vertex
+    std::vector<Vector3> normals;    ///< one a vertex, or empty: the normals stay
+    float defaultWeight = 0;         ///< what a renderer starts with, 0 to 100
+    float reach = 0;                 ///< the longest of its position offsets, kept by Changed
+  };
+
+  std::vector<SkinVertex> skin;      ///< empty, or one a vertex: the mesh is then drawn by its bones
+  std::vector<glm::mat4> bindPoses;  ///< one a bone that `skin` names
+  std::vector<BlendShape> blendShapes;
+  std::vector<Bounds> boneBounds;  ///< of the vertices each bone moves, kept by Changed
+
+  /// The index of the blend shape of that name, or -1.
+  int BlendShapeIndex(std::string_view name) const;
+
   /// Made in the running engine's object table, unnamed among the assets.
   static Mesh* Create(std::string name);
 
-  /// Call after changing vertices or indices: recomputes the bounds and remakes the GPU copy at the next draw.
+  /// Call after changing vertices, indices, skin or blend shapes: recomputes the bounds and remakes the GPU copy
+  /// at the next draw.
   void Changed();
   /// Smooth normals from the triangles, each vertex the area-weighted mean of the faces that share it.
   void RecalculateNormals() { SmoothNormals(vertices, indices); }
@@ -82,6 +105,8 @@ class Mesh : public Asset {
   void MakeQuad(Vector2 extent, Color color = Color{1});
 
   GpuMesh& Gpu(RenderDevice& device);
+  /// Counts the changes, so that a renderer's blended copy knows when to start again.
+  std::uint64_t Version() const { return version_; }
 
   void OnEnabled() override;
 

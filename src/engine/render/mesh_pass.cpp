@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/blob_shadow.h"
@@ -13,6 +14,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sky.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
@@ -50,7 +52,8 @@ struct Draw {
   const Material* material;
   MeshDrawState state;
   int queue;
-  float depth;  ///< of the bounds' centre in front of the camera
+  float depth;                       ///< of the bounds' centre in front of the camera
+  std::span<const glm::mat4> bones;  ///< of a skinned renderer, held by it until the next camera
 };
 
 /// What blob shadows share in one run: the quad, and a material for each blob drawn in a frame (they differ
@@ -117,19 +120,26 @@ void DrawCameraScene(Engine& engine, RenderDevice& device, Camera& camera) {
     if (!renderer->IsActiveAndEnabled() || !camera.Sees(renderer->Owner().layer)) continue;
     Mesh* mesh = renderer->mesh.Get();
     if (!mesh || mesh->indices.empty()) continue;
-    const glm::mat4 model = renderer->LocalToWorld();
-    const Bounds bounds = mesh->bounds.Transformed(model);
+    glm::mat4 model = renderer->LocalToWorld();
+    const Bounds bounds = renderer->WorldBounds();
     if (Outside(planes, bounds)) {
       ++stats.culled;
       continue;
     }
     ++stats.meshes;
-    GpuMesh& gpu = mesh->Gpu(device);
+    std::span<const glm::mat4> bones;
+    auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(renderer);
+    if (skinned && mesh->skin.size() == mesh->vertices.size() && !mesh->bindPoses.empty()) {
+      bones = skinned->SkinMatrices();
+      model = bones[0];  // the winding of its faces goes by how the bones turn it
+    }
+    GpuMesh& gpu = renderer->GpuFor(device);
     const float depth = depthOf(bounds.Center());
     for (int index = 0; index < mesh->SubMeshCount(); ++index) {
       const Mesh::SubMesh part = mesh->SubMeshAt(index);
       const Material* material = renderer->MaterialAt(index);
-      draws.push_back({&gpu, part.first, part.count, model, material, DrawStateOf(material), RenderQueueOf(material), depth});
+      draws.push_back(
+          {&gpu, part.first, part.count, model, material, DrawStateOf(material), RenderQueueOf(material), depth, bones});
     }
   }
 
@@ -153,7 +163,7 @@ void DrawCameraScene(Engine& engine, RenderDevice& device, Camera& camera) {
     state.blend = BlendMode::Alpha;
     state.depthWrite = false;
     state.cull = CullMode::Off;
-    draws.push_back({&blobResources.quad.Gpu(device), 0, 6, model, &material, state, kBlobQueue, depthOf(Vector3(model[3]))});
+    draws.push_back({&blobResources.quad.Gpu(device), 0, 6, model, &material, state, kBlobQueue, depthOf(Vector3(model[3])), {}});
   }
 
   std::stable_sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) {
@@ -162,7 +172,7 @@ void DrawCameraScene(Engine& engine, RenderDevice& device, Camera& camera) {
     return a.queue < kTransparentQueue ? a.depth < b.depth : a.depth > b.depth;
   });
   for (const Draw& draw : draws) {
-    device.DrawMesh(*draw.mesh, draw.first, draw.count, draw.model, viewProjection, draw.material, draw.state);
+    device.DrawMesh(*draw.mesh, draw.first, draw.count, draw.model, viewProjection, draw.material, draw.state, draw.bones);
   }
 }
 

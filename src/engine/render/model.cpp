@@ -9,12 +9,14 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <set>
 
 #include "engine/content/asset_database.h"
 #include "engine/content/describe.h"
 #include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
@@ -170,9 +172,16 @@ std::vector<std::uint32_t> ReadIndices(const tinygltf::Model& gltf, int index, s
 
 std::uint8_t ColorByte(float channel) { return static_cast<std::uint8_t>(std::lround(maths::Clamp01(channel) * 255)); }
 
+/// What a primitive has beyond its vertices: bones and weights, and the offsets of its morph targets.
+struct PrimitiveExtras {
+  std::vector<SkinVertex> skin;  ///< empty without JOINTS_0 and WEIGHTS_0
+  int highestBone = -1;
+  std::vector<std::vector<Vector3>> positions, normals;  ///< a target each; normals may be empty
+};
+
 /// One primitive's vertices, appended to `vertices`; its triangles, appended to `indices` as clockwise ones.
 void ReadPrimitive(const tinygltf::Model& gltf, const tinygltf::Primitive& primitive, std::vector<MeshVertex>& vertices,
-                   std::vector<std::uint32_t>& indices) {
+                   std::vector<std::uint32_t>& indices, PrimitiveExtras& extras) {
   const auto attribute = [&primitive](const char* name) {
     auto found = primitive.attributes.find(name);
     return found == primitive.attributes.end() ? -1 : found->second;
@@ -188,6 +197,52 @@ void ReadPrimitive(const tinygltf::Model& gltf, const tinygltf::Primitive& primi
   if (const int at = attribute("NORMAL"); at >= 0) check(normals = ReadFloats(gltf, at, 3, 3, 0, "NORMAL"), 3, "NORMAL");
   if (const int at = attribute("TEXCOORD_0"); at >= 0) check(uvs = ReadFloats(gltf, at, 2, 2, 0, "TEXCOORD_0"), 2, "TEXCOORD_0");
   if (const int at = attribute("COLOR_0"); at >= 0) check(colors = ReadFloats(gltf, at, 3, 4, 1, "COLOR_0"), 4, "COLOR_0");
+  const int jointsAt = attribute("JOINTS_0"), weightsAt = attribute("WEIGHTS_0");
+  if ((jointsAt >= 0) != (weightsAt >= 0)) Refuse("a primitive has JOINTS_0 or WEIGHTS_0 without the other");
+  if (jointsAt >= 0) {
+    std::vector<float> joints = ReadFloats(gltf, jointsAt, 4, 4, 0, "JOINTS_0");
+    std::vector<float> weights = ReadFloats(gltf, weightsAt, 4, 4, 0, "WEIGHTS_0");
+    check(joints, 4, "JOINTS_0");
+    check(weights, 4, "WEIGHTS_0");
+    extras.skin.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      SkinVertex& out = extras.skin[i];
+      float total = 0;
+      for (int k = 0; k < 4; ++k) {
+        const float joint = joints[i * 4 + static_cast<std::size_t>(k)];
+        const float weight = weights[i * 4 + static_cast<std::size_t>(k)];
+        if (!(joint >= 0 && joint < 65536) || !(weight >= 0 && std::isfinite(weight)))
+          Refuse("accessor {} or {} (JOINTS_0, WEIGHTS_0) holds a joint or weight out of range", jointsAt, weightsAt);
+        out.bones[k] = static_cast<std::uint16_t>(joint);
+        out.weights[k] = weight;
+        total += weight;
+        if (weight > 0) extras.highestBone = std::max(extras.highestBone, static_cast<int>(joint));
+      }
+      // Weights should add up to 1; rounded ones seldom do, and none at all means the first bone alone.
+      for (int k = 0; k < 4; ++k) out.weights[k] = total > 0 ? out.weights[k] / total : (k == 0 ? 1.0f : 0.0f);
+    }
+  }
+  for (std::size_t t = 0; t < primitive.targets.size(); ++t) {
+    const auto& target = primitive.targets[t];
+    const auto read = [&](const char* name) {
+      std::vector<Vector3> offsets;
+      auto found = target.find(name);
+      if (found == target.end()) return offsets;
+      const std::vector<float> values = ReadFloats(gltf, found->second, 3, 3, 0, name);
+      check(values, 3, name);
+      offsets.resize(count);
+      for (std::size_t i = 0; i < count; ++i) {
+        // Mirrored in x, as the vertices are.
+        offsets[i] = {-values[i * 3], values[i * 3 + 1], values[i * 3 + 2]};
+        if (!std::isfinite(offsets[i].x) || !std::isfinite(offsets[i].y) || !std::isfinite(offsets[i].z))
+          Refuse("morph target {} holds an offset that is not a finite number", t);
+      }
+      return offsets;
+    };
+    extras.positions.push_back(read("POSITION"));
+    if (extras.positions.back().empty()) extras.positions.back().assign(count, Vector3{0});
+    extras.normals.push_back(read("NORMAL"));
+  }
 
   const std::size_t first = vertices.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -283,13 +338,32 @@ Image ImageOf(const tinygltf::Image& source) {
   return image;
 }
 
+/// The names of a mesh's morph targets, from its extras' "targetNames"; "Shape N" where there is none.
+std::vector<std::string> TargetNames(const tinygltf::Mesh& source, std::size_t count) {
+  std::vector<std::string> names;
+  const tinygltf::Value* listed = nullptr;
+  if (source.extras.IsObject() && source.extras.Has("targetNames") && source.extras.Get("targetNames").IsArray()) {
+    listed = &source.extras.Get("targetNames");
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    const bool named = listed && i < listed->ArrayLen() && listed->Get(static_cast<int>(i)).IsString();
+    names.push_back(named ? listed->Get(static_cast<int>(i)).Get<std::string>() : fmt::format("Shape {}", i));
+  }
+  return names;
+}
+
+/// A right-handed matrix as the engine's: mirrored in x on both sides.
+glm::mat4 Mirrored(const glm::mat4& matrix) {
+  const glm::mat4 mirror = glm::scale(glm::mat4(1), {-1, 1, 1});
+  return mirror * matrix * mirror;
+}
+
 /// A node's pose from its matrix or its translation, rotation and scale, mirrored in x.
 void ReadPose(const tinygltf::Node& source, Model::Node& node) {
   if (source.matrix.size() == 16) {
     glm::mat4 matrix;
     for (int i = 0; i < 16; ++i) matrix[i / 4][i % 4] = static_cast<float>(source.matrix[static_cast<std::size_t>(i)]);
-    const glm::mat4 mirror = glm::scale(glm::mat4(1), {-1, 1, 1});
-    matrix = mirror * matrix * mirror;
+    matrix = Mirrored(matrix);
     glm::vec3 skew;
     glm::vec4 perspective;
     if (!glm::decompose(matrix, node.scale, node.rotation, node.position, skew, perspective)) {
@@ -314,7 +388,178 @@ void ReadPose(const tinygltf::Node& source, Model::Node& node) {
     Refuse("node \"{}\" has a pose that is not finite", node.name);
 }
 
+std::vector<Model::Skin> ReadSkins(const tinygltf::Model& gltf, std::vector<std::vector<glm::mat4>>& bindPoses) {
+  std::vector<Model::Skin> skins;
+  for (std::size_t s = 0; s < gltf.skins.size(); ++s) {
+    const tinygltf::Skin& source = gltf.skins[s];
+    Model::Skin skin;
+    skin.name = NameOr(source.name, "skin", s);
+    for (int joint : source.joints) {
+      if (joint < 0 || static_cast<std::size_t>(joint) >= gltf.nodes.size())
+        Refuse("skin \"{}\" names joint {}, which does not exist", skin.name, joint);
+      skin.joints.push_back(joint);
+    }
+    if (source.skeleton >= static_cast<int>(gltf.nodes.size()))
+      Refuse("skin \"{}\" names skeleton {}, which does not exist", skin.name, source.skeleton);
+    skin.skeleton = source.skeleton;
+    std::vector<glm::mat4> poses(skin.joints.size(), glm::mat4(1));
+    if (source.inverseBindMatrices >= 0) {
+      const std::vector<float> values = ReadFloats(gltf, source.inverseBindMatrices, 16, 16, 0, "inverseBindMatrices");
+      if (values.size() < poses.size() * 16)
+        Refuse("skin \"{}\" has {} joints and fewer inverse bind matrices", skin.name, poses.size());
+      for (std::size_t j = 0; j < poses.size(); ++j) {
+        glm::mat4 matrix;
+        for (int i = 0; i < 16; ++i) {
+          const float value = values[j * 16 + static_cast<std::size_t>(i)];
+          if (!std::isfinite(value)) Refuse("skin \"{}\" has an inverse bind matrix that is not finite", skin.name);
+          matrix[i / 4][i % 4] = value;
+        }
+        poses[j] = Mirrored(matrix);
+      }
+    }
+    skins.push_back(std::move(skin));
+    bindPoses.push_back(std::move(poses));
+  }
+  return skins;
+}
+
+/// Keys of one element of a sampler's output, joined as the sampler says: straight lines, steps, or cubic
+/// Hermite segments with the file's tangents.
+AnimationCurve CurveOf(const std::vector<float>& times, const std::vector<float>& values, int width, int element,
+                       const std::string& interpolation) {
+  std::vector<Keyframe> keys(times.size());
+  const bool cubic = interpolation == "CUBICSPLINE";
+  const auto value = [&](std::size_t key, int part) {
+    // A cubic sampler holds an in-tangent, the value and an out-tangent for each key.
+    const std::size_t at = cubic ? (key * 3 + static_cast<std::size_t>(part)) : key;
+    return values[at * static_cast<std::size_t>(width) + static_cast<std::size_t>(element)];
+  };
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    keys[k].time = times[k];
+    keys[k].value = value(k, cubic ? 1 : 0);
+    if (cubic) {
+      keys[k].inTangent = value(k, 0);
+      keys[k].outTangent = value(k, 2);
+    }
+  }
+  if (!cubic) {
+    for (std::size_t k = 0; k + 1 < keys.size(); ++k) {
+      const float span = keys[k + 1].time - keys[k].time;
+      if (interpolation == "STEP") {
+        keys[k].outTangent = std::numeric_limits<float>::infinity();
+      } else if (span > 0) {
+        const float slope = (keys[k + 1].value - keys[k].value) / span;
+        keys[k].outTangent = slope;
+        keys[k + 1].inTangent = slope;
+      }
+    }
+  }
+  return AnimationCurve(std::move(keys));
+}
+
+std::vector<Model::Animation> ReadAnimations(const tinygltf::Model& gltf, const Model& model) {
+  std::vector<Model::Animation> animations;
+  for (std::size_t a = 0; a < gltf.animations.size(); ++a) {
+    const tinygltf::Animation& source = gltf.animations[a];
+    Model::Animation animation;
+    animation.name = NameOr(source.name, "Animation", a);
+    for (const tinygltf::AnimationChannel& channel : source.channels) {
+      if (channel.target_node < 0 || static_cast<std::size_t>(channel.target_node) >= gltf.nodes.size())
+        Refuse("animation \"{}\" animates node {}, which does not exist", animation.name, channel.target_node);
+      if (channel.sampler < 0 || static_cast<std::size_t>(channel.sampler) >= source.samplers.size())
+        Refuse("animation \"{}\" names sampler {}, which does not exist", animation.name, channel.sampler);
+      const std::string& path = channel.target_path;
+      if (path == "weights") continue;
+      int width = 0;
+      const char* field = nullptr;
+      if (path == "translation") {
+        width = 3;
+        field = "localPosition";
+      } else if (path == "rotation") {
+        width = 4;
+        field = "localRotation";
+      } else if (path == "scale") {
+        width = 3;
+        field = "localScale";
+      } else {
+        Refuse("animation \"{}\" animates \"{}\", which is not a node's pose", animation.name, path);
+      }
+      const tinygltf::AnimationSampler& sampler = source.samplers[static_cast<std::size_t>(channel.sampler)];
+      const std::string interpolation = sampler.interpolation.empty() ? "LINEAR" : sampler.interpolation;
+      if (interpolation != "LINEAR" && interpolation != "STEP" && interpolation != "CUBICSPLINE")
+        Refuse("animation \"{}\" interpolates by \"{}\", which is not known", animation.name, interpolation);
+      const std::vector<float> times = ReadFloats(gltf, sampler.input, 1, 1, 0, "animation input");
+      std::vector<float> values = ReadFloats(gltf, sampler.output, width, width, 0, "animation output");
+      const std::size_t perKey = interpolation == "CUBICSPLINE" ? 3 : 1;
+      if (values.size() != times.size() * perKey * static_cast<std::size_t>(width))
+        Refuse("animation \"{}\" has another number of values than of times", animation.name);
+      for (std::size_t k = 0; k < times.size(); ++k) {
+        if (!std::isfinite(times[k]) || times[k] < 0 || (k > 0 && times[k] < times[k - 1]))
+          Refuse("animation \"{}\" has key times that are not finite and rising", animation.name);
+      }
+      for (float value : values) {
+        if (!std::isfinite(value)) Refuse("animation \"{}\" has a value that is not finite", animation.name);
+      }
+      // Mirrored in x as the poses are: a translation's x, a rotation's y and z.
+      const std::size_t items = values.size() / static_cast<std::size_t>(width);
+      for (std::size_t i = 0; i < items; ++i) {
+        float* item = &values[i * static_cast<std::size_t>(width)];
+        if (width == 3 && path == "translation") item[0] = -item[0];
+        if (width == 4) {
+          item[1] = -item[1];
+          item[2] = -item[2];
+        }
+      }
+      // Straight-line quaternion keys are blended element by element: each is kept on the side of the one before,
+      // so that a blend never passes through the opposite rotation.
+      if (width == 4 && perKey == 1) {
+        for (std::size_t k = 1; k < items; ++k) {
+          float* item = &values[k * 4];
+          const float* before = &values[(k - 1) * 4];
+          if (item[0] * before[0] + item[1] * before[1] + item[2] * before[2] + item[3] * before[3] < 0) {
+            for (int e = 0; e < 4; ++e) item[e] = -item[e];
+          }
+        }
+      }
+      static constexpr const char* kElements[] = {".x", ".y", ".z", ".w"};
+      for (int e = 0; e < width; ++e) {
+        ClipCurve curve;
+        curve.path = model.NodePath(channel.target_node);
+        curve.field = std::string(field) + kElements[e];
+        curve.curve = CurveOf(times, values, width, e, interpolation);
+        curve.Resolve();
+        animation.curves.push_back(std::move(curve));
+      }
+      if (!times.empty()) animation.length = std::max(animation.length, times.back());
+    }
+    animations.push_back(std::move(animation));
+  }
+  return animations;
+}
+
 }  // namespace
+
+std::string Model::NodePath(int node) const {
+  std::string path;
+  std::size_t steps = 0;
+  for (int at = node; at >= 0 && static_cast<std::size_t>(at) < nodes_.size() && steps <= nodes_.size(); ++steps) {
+    const Node& step = nodes_[static_cast<std::size_t>(at)];
+    path = path.empty() ? step.name : step.name + "/" + path;
+    at = step.parent;
+  }
+  return path;
+}
+
+bool Model::ReadAnimation(std::string_view name, std::vector<ClipCurve>& curves, float& length) {
+  if (!Load()) return false;
+  for (const Animation& animation : animations_) {
+    if (animation.name != name) continue;
+    curves.insert(curves.end(), animation.curves.begin(), animation.curves.end());
+    length = animation.length;
+    return true;
+  }
+  return false;
+}
 
 bool Model::Load() {
   if (tried_) return error_.empty();
@@ -391,14 +636,54 @@ bool Model::Load() {
       made.emplace_back(added);
       materials_.emplace_back(added);
     }
+    std::vector<int> highestBone;  // of each mesh's weights, to check against its skins
     for (std::size_t i = 0; i < gltf.meshes.size(); ++i) {
       const tinygltf::Mesh& source = gltf.meshes[i];
       Mesh* mesh = Mesh::Create(Name() + "/" + NameOr(source.name, "mesh", i));
       made.emplace_back(mesh);
       std::vector<Ref<Material>> parts;
+      const std::size_t targets = source.primitives.empty() ? 0 : source.primitives[0].targets.size();
+      const std::vector<std::string> names = TargetNames(source, targets);
+      for (std::size_t t = 0; t < targets; ++t) {
+        Mesh::BlendShape shape;
+        shape.name = names[t];
+        if (t < source.weights.size()) shape.defaultWeight = static_cast<float>(source.weights[t]) * 100;
+        mesh->blendShapes.push_back(std::move(shape));
+      }
+      bool weighted = false;                 // some primitive has bones and weights
+      std::vector<char> turned(targets, 0);  // some primitive offsets the target's normals
       for (const tinygltf::Primitive& primitive : source.primitives) {
         const auto firstIndex = static_cast<int>(mesh->indices.size());
-        ReadPrimitive(gltf, primitive, mesh->vertices, mesh->indices);
+        const std::size_t firstVertex = mesh->vertices.size();
+        PrimitiveExtras extras;
+        ReadPrimitive(gltf, primitive, mesh->vertices, mesh->indices, extras);
+        const std::size_t added = mesh->vertices.size() - firstVertex;
+        if (extras.positions.size() != targets)
+          Refuse("the primitives of mesh \"{}\" have different numbers of morph targets", mesh->Name());
+        for (std::size_t t = 0; t < targets; ++t) {
+          Mesh::BlendShape& shape = mesh->blendShapes[t];
+          shape.positions.insert(shape.positions.end(), extras.positions[t].begin(), extras.positions[t].end());
+          // Normals are offset only where some primitive says how; the others' stay.
+          if (!extras.normals[t].empty() && !turned[t]) {
+            turned[t] = true;
+            shape.normals.assign(firstVertex, Vector3{0});
+          }
+          if (turned[t]) {
+            if (extras.normals[t].empty()) extras.normals[t].assign(added, Vector3{0});
+            shape.normals.insert(shape.normals.end(), extras.normals[t].begin(), extras.normals[t].end());
+          }
+        }
+        // A primitive without weights in a skinned mesh follows the first bone.
+        if (!extras.skin.empty() && !weighted) {
+          weighted = true;
+          mesh->skin.assign(firstVertex, SkinVertex{{0, 0, 0, 0}, {1, 0, 0, 0}});
+        }
+        if (weighted) {
+          if (extras.skin.empty()) extras.skin.assign(added, SkinVertex{{0, 0, 0, 0}, {1, 0, 0, 0}});
+          mesh->skin.insert(mesh->skin.end(), extras.skin.begin(), extras.skin.end());
+        }
+        highestBone.resize(meshes_.size() + 1, -1);
+        highestBone.back() = std::max(highestBone.back(), extras.highestBone);
         mesh->subMeshes.push_back({firstIndex, static_cast<int>(mesh->indices.size()) - firstIndex});
         if (primitive.material >= static_cast<int>(materials_.size()))
           Refuse("mesh \"{}\" names material {}, which does not exist", mesh->Name(), primitive.material);
@@ -418,6 +703,9 @@ bool Model::Load() {
       if (source.mesh >= static_cast<int>(meshes_.size()))
         Refuse("node \"{}\" names mesh {}, which does not exist", node.name, source.mesh);
       node.mesh = source.mesh;
+      if (source.skin >= static_cast<int>(gltf.skins.size()))
+        Refuse("node \"{}\" names skin {}, which does not exist", node.name, source.skin);
+      if (source.mesh >= 0) node.skin = source.skin;
       for (int child : source.children) {
         if (child < 0 || static_cast<std::size_t>(child) >= gltf.nodes.size())
           Refuse("node \"{}\" names child {}, which does not exist", node.name, child);
@@ -434,6 +722,42 @@ bool Model::Load() {
         if (++steps > nodes_.size()) Refuse("node \"{}\" is its own ancestor", nodes_[i].name);
       }
     }
+    std::vector<std::vector<glm::mat4>> bindPoses;
+    skins_ = ReadSkins(gltf, bindPoses);
+    // A skinned node draws its mesh with its skin's bind poses; a mesh that two skins share is copied for the second.
+    skinnedMeshes_.assign(nodes_.size(), Ref<Mesh>());
+    std::vector<int> skinOfMesh(meshes_.size(), -1);
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+      Node& node = nodes_[i];
+      if (node.skin < 0 || node.mesh < 0) continue;
+      const auto mesh = static_cast<std::size_t>(node.mesh);
+      const auto skin = static_cast<std::size_t>(node.skin);
+      if (meshes_[mesh]->skin.empty()) {
+        node.skin = -1;  // nothing of it is weighted: it draws as a plain mesh
+        continue;
+      }
+      const int highest = mesh < highestBone.size() ? highestBone[mesh] : -1;
+      if (highest >= static_cast<int>(skins_[skin].joints.size()))
+        Refuse("mesh \"{}\" weights joint {}, but skin \"{}\" has {}", meshes_[mesh]->Name(), highest, skins_[skin].name,
+               skins_[skin].joints.size());
+      Mesh* drawn = meshes_[mesh].Get();
+      if (skinOfMesh[mesh] < 0) {
+        skinOfMesh[mesh] = node.skin;
+      } else if (skinOfMesh[mesh] != node.skin) {
+        Mesh* copy = Mesh::Create(drawn->Name() + " (" + skins_[skin].name + ")");
+        made.emplace_back(copy);
+        copy->vertices = drawn->vertices;
+        copy->indices = drawn->indices;
+        copy->subMeshes = drawn->subMeshes;
+        copy->skin = drawn->skin;
+        copy->blendShapes = drawn->blendShapes;
+        drawn = copy;
+      }
+      drawn->bindPoses = bindPoses[skin];
+      drawn->Changed();
+      skinnedMeshes_[i] = drawn;
+    }
+    animations_ = ReadAnimations(gltf, *this);
     // A file without scenes shows every node that has no parent, whatever scene it names.
     const int scene = gltf.scenes.empty() ? -1 : std::max(gltf.defaultScene, 0);
     if (scene >= static_cast<int>(gltf.scenes.size())) Refuse("the default scene {} does not exist", scene);
@@ -465,21 +789,26 @@ bool Model::Load() {
   meshMaterials_.clear();
   materials_.clear();
   textures_.clear();
+  skins_.clear();
+  animations_.clear();
+  skinnedMeshes_.clear();
   return false;
 }
 
 std::vector<SceneObject*> Model::Instantiate(Engine& engine, SceneObject* parent) {
   std::vector<SceneObject*> built;
   if (!Load()) return built;
+  std::vector<SceneObject*> objects(nodes_.size(), nullptr);
   // Depth first, each node's pose set before its renderer is added, since adding one to an active object wakes it.
   const auto build = [&](const auto& self, int index, SceneObject* under) -> SceneObject* {
     const Node& node = nodes_[static_cast<std::size_t>(index)];
     SceneObject* object = engine.CreateObject(node.name, under);
+    objects[static_cast<std::size_t>(index)] = object;
     object->localPosition = node.position;
     object->localRotation = node.rotation;
     object->localScale = node.scale;
     if (under) object->layer = under->layer;
-    if (node.mesh >= 0) {
+    if (node.mesh >= 0 && node.skin < 0) {
       auto* renderer = object->AddComponent<MeshRenderer>();
       renderer->mesh = meshes_[static_cast<std::size_t>(node.mesh)];
       renderer->materials = meshMaterials_[static_cast<std::size_t>(node.mesh)];
@@ -488,6 +817,18 @@ std::vector<SceneObject*> Model::Instantiate(Engine& engine, SceneObject* parent
     return object;
   };
   for (int root : roots_) built.push_back(build(build, root, parent));
+  // Skinned ones once every bone exists. A joint outside the scene's tree is a null bone.
+  for (std::size_t i = 0; i < nodes_.size(); ++i) {
+    const Node& node = nodes_[i];
+    if (!objects[i] || node.skin < 0 || node.mesh < 0) continue;
+    const Skin& skin = skins_[static_cast<std::size_t>(node.skin)];
+    auto* renderer = objects[i]->AddComponent<SkinnedMeshRenderer>();
+    renderer->mesh = skinnedMeshes_[i];
+    renderer->materials = meshMaterials_[static_cast<std::size_t>(node.mesh)];
+    for (int joint : skin.joints) renderer->bones.emplace_back(objects[static_cast<std::size_t>(joint)]);
+    const int top = skin.skeleton >= 0 ? skin.skeleton : skin.joints.empty() ? -1 : skin.joints[0];
+    if (top >= 0) renderer->rootBone = objects[static_cast<std::size_t>(top)];
+  }
   return built;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/model.h"
 #include "engine/render/model_instance.h"
 #include "engine/render/render_target.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sky.h"
 #include "engine/render/texture.h"
 
@@ -23,6 +24,7 @@ void RegisterRenderTypes() {
   Register<Mesh>("Engine.Mesh");
   Register<Model>("Engine.Model");
   Register<MeshRenderer>("Engine.MeshRenderer");
+  Register<SkinnedMeshRenderer>("Engine.SkinnedMeshRenderer");
   Register<ModelInstance>("Engine.ModelInstance");
   Register<Light>("Engine.Light");
   Register<Skybox>("Engine.Skybox");

@@ -75,6 +75,14 @@ struct MeshVertex {
 };
 static_assert(sizeof(MeshVertex) == 36);
 
+/// What moves one vertex of a skinned mesh: up to four bones, by index into its renderer's bones, with weights
+/// that add up to 1 (unused ones 0).
+struct SkinVertex {
+  std::uint16_t bones[4];
+  float weights[4];
+};
+static_assert(sizeof(SkinVertex) == 24);
+
 /// Vertices and 32-bit indices in GPU memory, triangles wound clockwise as seen from their front.
 class GpuMesh {
  public:
@@ -133,11 +141,18 @@ class RenderDevice {
   virtual void DrawQuads(const glm::mat4& projection, std::span<const QuadVertex> vertices, GpuTexture* texture,
                          const Material* material, BlendMode blend) = 0;
 
-  virtual std::shared_ptr<GpuMesh> CreateMesh(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices) = 0;
+  /// `skin` is empty, or one entry a vertex for a mesh drawn with bones.
+  virtual std::shared_ptr<GpuMesh> CreateMesh(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices,
+                                              std::span<const SkinVertex> skin = {}) = 0;
+  /// Replaces the vertices of a mesh made by CreateMesh, as many as it was made with (blend shapes change them).
+  virtual void UpdateMeshVertices(GpuMesh& mesh, std::span<const MeshVertex> vertices) = 0;
   /// Draws `count` indices of `mesh` from `first` with the material's shader (null: the built-in "Lit"),
   /// `model` taking its positions to the world and `viewProjection` the world to the bound rectangle.
+  /// With `bones` (for a mesh made with a skin) each vertex is moved by its bones' matrices, which take it to the
+  /// world themselves: `model` is then only used for the winding of its faces. Bones past MaxSkinBones are not
+  /// sent; vertices that name them follow the last one sent.
   virtual void DrawMesh(GpuMesh& mesh, int first, int count, const glm::mat4& model, const glm::mat4& viewProjection,
-                        const Material* material, const MeshDrawState& state) = 0;
+                        const Material* material, const MeshDrawState& state, std::span<const glm::mat4> bones = {}) = 0;
   /// Fills the bound rectangle with a shader of the mesh kind behind everything (a sky): no depth test or write.
   /// `inverseViewProjection` takes its clip-space corners back to directions in the world.
   virtual void DrawBackground(const Material& material, const glm::mat4& inverseViewProjection) = 0;
@@ -149,6 +164,8 @@ class RenderDevice {
 
   /// The largest number of quads that DrawQuads takes in one call.
   virtual int MaxQuadsPerCall() const = 0;
+  /// The most bones a skinned draw takes, 64 or more: what the vertex stage's uniforms hold.
+  virtual int MaxSkinBones() const = 0;
 
   /// The GL version and renderer names, for the log.
   virtual std::string Description() const = 0;

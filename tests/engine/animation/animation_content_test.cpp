@@ -32,6 +32,10 @@ constexpr Broken kBroken[] = {
       "curves": [{"path": "A",
                   "field": "rotation.w", "keys": [[0, 1]]}]}])",
      "needs an element: rotation.x, .y or .z"},
+    {"a quaternion's fifth element", R"([{"$type": "AnimationClip", "$name": "C",
+      "curves": [{"path": "A",
+                  "field": "localRotation.v", "keys": [[0, 1]]}]}])",
+     "needs an element of the quaternion"},
     {"an unknown state in a transition", R"([{"$type": "AnimatorController", "$name": "C", "parameters": {"Go": "trigger"},
       "layers": [{"states": {"A": {}, "B": {}}, "transitions": [
         {"from": "A", "to": "Nowhere", "when": "Go"}]}]}])",

@@ -155,6 +155,36 @@ TEST_F(AnimationTest, CurvesBindByPathToFieldsOfEachKindAndToTheTransform) {
   EXPECT_EQ(game.Errors(), 2) << "a binding that found nothing is logged once";
 }
 
+// Bones are posed by the elements of quaternions (what model files hold), written together and normalised, so
+// that straight-line keys and cross-fades stay rotations.
+TEST_F(AnimationTest, QuaternionCurvesTurnBonesAndCrossFadeAsNormalisedBlends) {
+  Start(R"([
+    {"$type": "AnimationClip", "$name": "Turn", "length": 1,
+     "curves": [{"path": "Frame/Inner", "field": "localRotation.z", "keys": [[0, 0, 0, 0.7071068], [1, 0.7071068, 0.7071068, 0]]},
+                {"path": "Frame/Inner", "field": "localRotation.w", "keys": [[0, 1, 0, -0.2928932], [1, 0.7071068, -0.2928932, 0]]},
+                {"path": "Frame/Inner", "fields": ["localPosition.y", "localScale.x"], "keys": [[0, 2]]}]},
+    {"$type": "AnimationClip", "$name": "Still", "length": 1,
+     "curves": [{"path": "Frame/Inner", "field": "localRotation.w", "keys": [[0, 1]]},
+                {"path": "Frame/Inner", "field": "localRotation.z", "keys": [[0, 0]]}]},
+    {"$type": "AnimatorController", "$name": "Controller", "parameters": {"Stop": "trigger"},
+     "layers": [{"states": {"Turn": {"clip": "Turn"}, "Still": {"clip": "Still"}},
+                 "transitions": [{"from": "Turn", "to": "Still", "when": "Stop", "duration": 1}]}]}
+  ])");
+  engine::SceneObject* bone = game.FindObject("Popup/Frame/Inner");
+  animator->Update(0.5f);
+  EXPECT_NEAR(engine::maths::EulerAngles(bone->localRotation).z, 45, 0.01f) << "halfway, normalised";
+  EXPECT_NEAR(glm::length(bone->localRotation), 1, 1e-6f);
+  EXPECT_EQ(bone->localPosition.y, 2);
+  EXPECT_EQ(bone->localScale.x, 2);
+  animator->Update(0.5f);
+  EXPECT_NEAR(engine::maths::EulerAngles(bone->localRotation).z, 90, 0.01f);
+  animator->SetTrigger("Stop");
+  animator->Update(0);
+  animator->Update(0.5f);
+  EXPECT_NEAR(engine::maths::EulerAngles(bone->localRotation).z, 45, 0.01f) << "half way through the cross-fade";
+  EXPECT_EQ(game.Errors(), 0);
+}
+
 TEST_F(AnimationTest, TransitionsCrossFadeAndLayersBlendByWeight) {
   Start(R"([
     {"$type": "AnimationClip", "$name": "Zero", "curves": [{"component": "AnimProbe", "field": "alpha", "keys": [[0, 0]]}]},

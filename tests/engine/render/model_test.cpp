@@ -20,6 +20,7 @@
 #include "engine/render/model_instance.h"
 #include "engine/render/register_render_types.h"
 #include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sky.h"
 #include "engine/scene/scene_object.h"
 #include "support/test_game.h"
@@ -156,6 +157,7 @@ TEST(Model, EverySampleOfTheTestModelsLoadsOrIsRefusedWithAMessage) {
   }
   std::sort(files.begin(), files.end());
   ASSERT_GT(files.size(), 20u);
+  int skinned = 0, shaped = 0, animated = 0;
 
   int loaded = 0;
   SceneObject* shelf = game.Engine().CreateObject("Shelf");
@@ -169,7 +171,16 @@ TEST(Model, EverySampleOfTheTestModelsLoadsOrIsRefusedWithAMessage) {
     if (ok) {
       ++loaded;
       EXPECT_TRUE(model->Error().empty());
-      EXPECT_NO_THROW(model->Instantiate(game.Engine(), shelf)) << file;
+      std::vector<SceneObject*> built;
+      EXPECT_NO_THROW(built = model->Instantiate(game.Engine(), shelf)) << file;
+      for (SceneObject* top : built) {
+        if (auto* renderer = top->GetComponentInChildren<SkinnedMeshRenderer>()) {
+          ++skinned;
+          EXPECT_FALSE(renderer->bones.empty()) << file;
+        }
+        if (auto* renderer = top->GetComponentInChildren<MeshRenderer>(); renderer && renderer->BlendShapeCount() > 0) ++shaped;
+      }
+      animated += model->Animations().empty() ? 0 : 1;
     } else {
       EXPECT_NE(model->Error().find(file.string()), std::string::npos) << model->Error();
       EXPECT_GT(model->Error().size(), file.string().size() + 10) << "says what is wrong: " << model->Error();
@@ -184,10 +195,14 @@ TEST(Model, EverySampleOfTheTestModelsLoadsOrIsRefusedWithAMessage) {
   EXPECT_GT(HeadlessWindow().Renderer().LastFrameStats().meshes, 0);
 
   EXPECT_TRUE(outcome.at("glTF2/BoxTextured-glTF-Binary/BoxTextured.glb"));
-  EXPECT_TRUE(outcome.at("glTF2/simple_skin/simple_skin.gltf")) << "a skin is drawn in its rest pose";
+  EXPECT_TRUE(outcome.at("glTF2/simple_skin/simple_skin.gltf"));
+  EXPECT_TRUE(outcome.at("glTF2/glTF-Sample-Models/AnimatedMorphCube-glTF/AnimatedMorphCube.gltf"));
   EXPECT_FALSE(outcome.at("glTF2/MissingBin/BoxTextured.gltf")) << "no buffer";
   EXPECT_FALSE(outcome.at("glTF2/IndexOutOfRange/IndexOutOfRange.gltf"));
   EXPECT_FALSE(outcome.at("glTF/BoxTextured-glTF/BoxTextured.gltf")) << "glTF 1.0";
+  EXPECT_GE(skinned, 1) << "the skinned sample is drawn by its bones";
+  EXPECT_GE(shaped, 1) << "the morph sample has its blend shapes";
+  EXPECT_GE(animated, 2);
   std::cout << loaded << " of " << files.size() << " samples load; the rest are refused\n";
 }
 
