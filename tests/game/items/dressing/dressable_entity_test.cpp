@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "dressing_content.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/items/dressing/character_definition_asset.h"
 #include "game/items/dressing/preset_dress_handler.h"
 #include "game/items/dressing/presets_list_asset.h"
-#include "game/items/dressing/skinned_mesh_bones.h"
 
 namespace dressing_tests {
 namespace {
@@ -233,8 +232,7 @@ TEST_F(DressingTest, BindsTheMeshToTheCharactersBonesByName) {
   EXPECT_EQ(entity->allBones.front().Get(), root) << "the main bone comes first";
 
   PresetObject* hat = WornObject("hat");
-  const nelva::SkinnedMeshBones* bound = nelva::SkinnedMeshBonesOf(*hat->skinnedMesh());
-  ASSERT_NE(bound, nullptr);
+  const engine::SkinnedMeshRenderer* bound = hat->skinnedMesh().Get();
   EXPECT_EQ(bound->rootBone.Get(), root);
   ASSERT_EQ(bound->bones.size(), 2u);
   EXPECT_EQ(bound->bones[0].Get(), root);
@@ -242,8 +240,7 @@ TEST_F(DressingTest, BindsTheMeshToTheCharactersBonesByName) {
 
   // The tail's second bone is not in the skeleton: the mapping stops there, and the tail is still shown.
   PresetObject* tail = WornObject("tail");
-  bound = nelva::SkinnedMeshBonesOf(*tail->skinnedMesh());
-  ASSERT_NE(bound, nullptr);
+  bound = tail->skinnedMesh().Get();
   ASSERT_EQ(bound->bones.size(), 3u);
   EXPECT_EQ(bound->bones[0].Get(), root);
   EXPECT_EQ(bound->bones[1].Get(), nullptr);
@@ -252,7 +249,7 @@ TEST_F(DressingTest, BindsTheMeshToTheCharactersBonesByName) {
   EXPECT_TRUE(tail->skinnedMesh()->Enabled());
 
   hat->Undress();
-  bound = nelva::SkinnedMeshBonesOf(*hat->skinnedMesh());
+  bound = hat->skinnedMesh().Get();
   EXPECT_EQ(bound->rootBone, hat->_rootBone);
   EXPECT_EQ(bound->bones, hat->bones());
 }
@@ -260,7 +257,7 @@ TEST_F(DressingTest, BindsTheMeshToTheCharactersBonesByName) {
 TEST_F(DressingTest, ColoursAndMasksTheRenderersOwnMaterialInstances) {
   Dress({"hat", "striped"});
   PresetObject* hat = WornObject("hat");
-  const engine::MeshRenderer& renderer = *hat->skinnedMesh();
+  const engine::SkinnedMeshRenderer& renderer = *hat->skinnedMesh();
   engine::Material* cloth = game.Asset<engine::Material>("Cloth");
   ASSERT_EQ(renderer.materials.size(), 2u);
   const engine::Material* instance = renderer.materials[0].Get();

@@ -31,7 +31,9 @@ inline std::string PresetTemplate(const std::string& name, const std::string& bo
   return R"({"name": ")" + name + R"(", "components": [
     {"$type": "PresetObject", "_skinnedMesh": ".", "_rootBone": "./Root", "_bones": )" +
          bones + R"(, "_materialsWithBaseColor": ["Cloth", "Skin"])" + extra + R"(},
-    {"$type": "MeshRenderer", "mesh": "Box", "materials": ["Cloth", "Lining"]}],
+    {"$type": "SkinnedMeshRenderer", "mesh": "Box", "materials": ["Cloth", "Lining"], "bones": )" +
+         bones +
+         R"(, "rootBone": "./Root"}],
     "children": [{"name": "Root", "children": [{"name": "Spine"}, {"name": "Tail"}]}]})";
 }
 

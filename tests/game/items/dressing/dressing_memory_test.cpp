@@ -8,7 +8,7 @@
 #include "dressing_content.h"
 #include "engine/content/asset_reference.h"
 #include "engine/render/image.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/engine.h"
 
 namespace dressing_tests {

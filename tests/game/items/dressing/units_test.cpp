@@ -58,7 +58,7 @@ class UnitsTest : public ::testing::Test {
          {"name": "Legs", "components": [{"$type": "JournalPlugin", "label": "legs"}]},
          {"name": "Mesh", "layer": 3, "components": [
            {"$type": "SkinnedRendererPlugin", "_skinnedMesh": "Hero/Mesh", "_visibleLayer": 3, "_invisibleLayer": 9},
-           {"$type": "MeshRenderer"}],
+           {"$type": "SkinnedMeshRenderer"}],
           "children": [{"name": "Arm", "children": [{"name": "Hand"}, {"name": "Ring"}]}]}]}
     ]})");
     game.Start();
