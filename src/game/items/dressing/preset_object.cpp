@@ -38,6 +38,14 @@ void PresetObject::Describe(engine::TypeBuilder<PresetObject>& type) {
       .Method("SetTextureInMaterials", &PresetObject::SetTextureInMaterials);
 }
 
+void PresetObject::OnWake() {
+  if (!_skinnedMesh) _skinnedMesh = Owner().GetComponentInChildren<engine::SkinnedMeshRenderer>();
+  const engine::SkinnedMeshRenderer* mesh = _skinnedMesh.Get();
+  if (!mesh) return;
+  if (_bones.empty()) _bones = mesh->bones;
+  if (!_rootBone) _rootBone = mesh->rootBone;
+}
+
 void PresetObject::Dress(const BoneMap& boneMap) {
   SkinnedMeshBones bound;
   bound.rootBone = _rootBone;

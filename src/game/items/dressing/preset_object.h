@@ -88,6 +88,10 @@ class PresetObject : public engine::Component {
   engine::Ref<engine::Texture> _mask;                                                 ///< the loaded mask texture
 
  protected:
+  /// Takes what is not authored from the first skinned renderer under the object: the mesh, and the mesh's own
+  /// bones and root bone. A template made from a model file, whose nodes are built when its model instance wakes
+  /// (list it before this component), needs no paths into them.
+  void OnWake() override;
   void OnDestroyed() override;
 
  private:

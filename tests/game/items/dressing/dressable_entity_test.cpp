@@ -248,6 +248,15 @@ TEST_F(DressingTest, BindsTheMeshToTheCharactersBonesByName) {
   EXPECT_TRUE(game.Logged("Unable to map bone \"Tail\" to target skeleton.", LogLevel::Warning));
   EXPECT_TRUE(tail->skinnedMesh()->Enabled());
 
+  // A preset object that names no mesh finds the renderer under it, with that renderer's own bones.
+  Dress({"jeans"});
+  PresetObject* jeans = WornObject("jeans");
+  ASSERT_NE(jeans->skinnedMesh().Get(), nullptr);
+  EXPECT_EQ(jeans->skinnedMesh()->Owner().Name(), "Legs");
+  EXPECT_EQ(jeans->skinnedMesh()->rootBone.Get(), root);
+  EXPECT_EQ(jeans->skinnedMesh()->bones[1].Get(), spine);
+  EXPECT_EQ(jeans->bones().size(), 2u);
+
   hat->Undress();
   bound = hat->skinnedMesh().Get();
   EXPECT_EQ(bound->rootBone, hat->_rootBone);
