@@ -90,6 +90,7 @@ void DressableEntity::OnEnabled() {
 }
 
 void DressableEntity::OnDestroyed() {
+  if (!engine::Engine::Running()) return;
   engine::Engine& running = engine::Engine::Current();
   if (_blitMatRuntime) running.objects.Remove(_blitMatRuntime.Id());
   // Presets loaded for a request that will never be applied wait at the scene root, outside this object.

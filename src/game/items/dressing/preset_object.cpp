@@ -178,6 +178,7 @@ void PresetObject::ReleaseMask() {
 }
 
 void PresetObject::OnDestroyed() {
+  if (!engine::Engine::Running()) return;
   if (stencilsTexture) DestroyOwned(stencilsTexture.Id());
   stencilsTexture = nullptr;
   // The renderer removes its instances too when it goes; removing one twice is harmless, and this way none is
