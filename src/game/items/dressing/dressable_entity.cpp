@@ -90,7 +90,15 @@ void DressableEntity::OnEnabled() {
 }
 
 void DressableEntity::OnDestroyed() {
-  if (_blitMatRuntime) engine::Engine::Current().objects.Remove(_blitMatRuntime.Id());
+  if (!engine::Engine::Running()) return;
+  engine::Engine& running = engine::Engine::Current();
+  if (_blitMatRuntime) running.objects.Remove(_blitMatRuntime.Id());
+  // Presets loaded for a request that will never be applied wait at the scene root, outside this object.
+  if (_results) {
+    for (const engine::Ref<PresetObject>& loaded : *_results) {
+      if (PresetObject* live = loaded.Get()) running.Destroy(&live->Owner());
+    }
+  }
   _waiting.clear();
 }
 

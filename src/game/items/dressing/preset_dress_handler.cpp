@@ -134,6 +134,8 @@ void PresetDressHandler::StepComplete(void (PresetDressHandler::*next)()) {
   }
 }
 
-void PresetDressHandler::OnDestroyed() { Clear(); }
+void PresetDressHandler::OnDestroyed() {
+  if (engine::Engine::Running()) Clear();
+}
 
 }  // namespace nelva

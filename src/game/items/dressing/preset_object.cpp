@@ -38,6 +38,14 @@ void PresetObject::Describe(engine::TypeBuilder<PresetObject>& type) {
       .Method("SetTextureInMaterials", &PresetObject::SetTextureInMaterials);
 }
 
+void PresetObject::OnWake() {
+  if (!_skinnedMesh) _skinnedMesh = Owner().GetComponentInChildren<engine::SkinnedMeshRenderer>();
+  const engine::SkinnedMeshRenderer* mesh = _skinnedMesh.Get();
+  if (!mesh) return;
+  if (_bones.empty()) _bones = mesh->bones;
+  if (!_rootBone) _rootBone = mesh->rootBone;
+}
+
 void PresetObject::Dress(const BoneMap& boneMap) {
   SkinnedMeshBones bound;
   bound.rootBone = _rootBone;
@@ -56,11 +64,11 @@ void PresetObject::Dress(const BoneMap& boneMap) {
   if (const engine::SceneObject* root = _rootBone.Get()) {
     if (auto found = boneMap.find(root->Name()); found != boneMap.end()) bound.rootBone = found->second;
   }
-  if (engine::MeshRenderer* mesh = _skinnedMesh.Get()) SetSkinnedMeshBones(*mesh, std::move(bound));
+  if (engine::SkinnedMeshRenderer* mesh = _skinnedMesh.Get()) SetSkinnedMeshBones(*mesh, std::move(bound));
 }
 
 void PresetObject::Undress() {
-  if (engine::MeshRenderer* mesh = _skinnedMesh.Get()) SetSkinnedMeshBones(*mesh, {_rootBone, _bones});
+  if (engine::SkinnedMeshRenderer* mesh = _skinnedMesh.Get()) SetSkinnedMeshBones(*mesh, {_rootBone, _bones});
 }
 
 void PresetObject::SetColor(engine::Ref<ColorGameItem> c) {
@@ -72,7 +80,7 @@ void PresetObject::SetColor(engine::Ref<ColorGameItem> c) {
 }
 
 void PresetObject::Visible(bool visible) {
-  if (engine::MeshRenderer* mesh = _skinnedMesh.Get()) mesh->SetEnabled(visible);
+  if (engine::SkinnedMeshRenderer* mesh = _skinnedMesh.Get()) mesh->SetEnabled(visible);
 }
 
 engine::Routine PresetObject::LoadMask(engine::AssetReference mask) {
@@ -107,14 +115,13 @@ engine::Material* PresetObject::GetMaterialFromSkinnedMesh(engine::Ref<engine::M
   const engine::Material* source = sourceMat.Get();
   if (!source) return nullptr;
   if (engine::Material* cached = GetMaterialByName(source->Name())) return cached;
-  engine::MeshRenderer* mesh = _skinnedMesh.Get();
+  engine::SkinnedMeshRenderer* mesh = _skinnedMesh.Get();
   if (!mesh) return nullptr;
-  for (engine::Ref<engine::Material>& slot : mesh->materials) {
-    const engine::Material* shared = slot.Get();
+  for (std::size_t i = 0; i < mesh->materials.size(); ++i) {
+    const engine::Material* shared = mesh->materials[i].Get();
     if (!shared || shared->Name() != source->Name()) continue;
     // The renderer draws the instance from now on; the shared material, used by every copy of the preset, stays.
-    engine::Material* instance = shared->Instantiate();
-    slot = instance;
+    engine::Material* instance = mesh->GetMaterialInstance(static_cast<int>(i));
     AddMaterial(source->Name(), instance);
     AddInstancedMaterial(instance);
     return instance;
@@ -171,8 +178,11 @@ void PresetObject::ReleaseMask() {
 }
 
 void PresetObject::OnDestroyed() {
+  if (!engine::Engine::Running()) return;
   if (stencilsTexture) DestroyOwned(stencilsTexture.Id());
   stencilsTexture = nullptr;
+  // The renderer removes its instances too when it goes; removing one twice is harmless, and this way none is
+  // left when the renderer outlives the preset object.
   for (auto material = _instancedMaterials.rbegin(); material != _instancedMaterials.rend(); ++material) {
     DestroyOwned(material->Id());
   }

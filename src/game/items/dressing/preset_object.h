@@ -4,9 +4,9 @@
 // handler instantiates the template and sets the preset and itself on it; the dressable entity binds it to the
 // character's skeleton and destroys it when the preset is taken off.
 //
-// It owns what it made: the renderer's material instances (made on first use of a material, named
-// "<material> (Instance)"), the stamp texture read from a file, and one load of the mask texture. All of them go
-// when it is destroyed. The mesh, the root bone, the preset and the handler may be null.
+// It owns what it made: the renderer's material instances (made through the renderer on first use of a material,
+// named "<material> (Instance)"), the stamp texture read from a file, and one load of the mask texture. All of
+// them go when it is destroyed. The mesh, the root bone, the preset and the handler may be null.
 
 #include <map>
 #include <string>
@@ -16,7 +16,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
@@ -35,9 +35,9 @@ class PresetObject : public engine::Component {
   static void Describe(engine::TypeBuilder<PresetObject>& type);
 
   bool Active() const { return _active; }
-  /// The preset's mesh, held as a plain mesh renderer until skinned renderers exist in the engine.
-  engine::Ref<engine::MeshRenderer> skinnedMesh() const { return _skinnedMesh; }
-  void skinnedMesh(engine::Ref<engine::MeshRenderer> value) { _skinnedMesh = value; }
+  /// The preset's mesh.
+  engine::Ref<engine::SkinnedMeshRenderer> skinnedMesh() const { return _skinnedMesh; }
+  void skinnedMesh(engine::Ref<engine::SkinnedMeshRenderer> value) { _skinnedMesh = value; }
   const std::vector<engine::Ref<engine::SceneObject>>& bones() const { return _bones; }
   engine::Ref<nelva::PresetGameItem> PresetGameItem() const { return _presetGameItem; }
   void SetGameItem(engine::Ref<nelva::PresetGameItem> item) { _presetGameItem = item; }
@@ -71,7 +71,7 @@ class PresetObject : public engine::Component {
   void AddMaterial(const std::string& name, engine::Ref<engine::Material> material);
 
   bool _active = true;                                                 ///< no operation changes it
-  engine::Ref<engine::MeshRenderer> _skinnedMesh;                      ///< authored
+  engine::Ref<engine::SkinnedMeshRenderer> _skinnedMesh;               ///< authored
   engine::Ref<engine::SceneObject> _rootBone;                          ///< authored: the mesh's own root bone
   std::vector<engine::Ref<engine::SceneObject>> _bones;                ///< authored: the mesh's own bones, in its bone order
   engine::Ref<nelva::PresetGameItem> _presetGameItem;                  ///< set by the loading handler
@@ -88,6 +88,10 @@ class PresetObject : public engine::Component {
   engine::Ref<engine::Texture> _mask;                                                 ///< the loaded mask texture
 
  protected:
+  /// Takes what is not authored from the first skinned renderer under the object: the mesh, and the mesh's own
+  /// bones and root bone. A template made from a model file, whose nodes are built when its model instance wakes
+  /// (list it before this component), needs no paths into them.
+  void OnWake() override;
   void OnDestroyed() override;
 
  private:

@@ -38,7 +38,7 @@ void PresetsListAsset::OnEnabled() {
   _cachedList.reset();
   _cachedDefaultItemList.reset();
   presetsByCategory.clear();
-  if (const engine::Material* source = _blitMat.Get()) _blitMatRuntime = source->Instantiate();
+  if (const engine::Material* source = _blitMat.Get(); source && !_blitMatRuntime) _blitMatRuntime = source->Instantiate();
 }
 
 void PresetsListAsset::CheckCache() {

@@ -2,14 +2,11 @@
 // The skeleton that a preset's skinned mesh is drawn with: its root bone and its bones in the mesh's bone order
 // (an entry may be null where a bone could not be mapped). Every hand-over of bones to a renderer goes through
 // `SetSkinnedMeshBones`, so that the dressing depends on the renderer's bone interface in that one place.
-//
-// Until the engine's renderer takes bones itself, the last binding of each renderer is kept beside it for the
-// running engine and read back with `SkinnedMeshBonesOf`; entries of renderers that are gone are dropped.
 
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 
 namespace nelva {
@@ -20,8 +17,6 @@ struct SkinnedMeshBones {
 };
 
 /// Makes `mesh` follow `bones`: its root bone and its bone array are replaced.
-void SetSkinnedMeshBones(engine::MeshRenderer& mesh, SkinnedMeshBones bones);
-/// The binding last given to `mesh`; null when it was never given one.
-const SkinnedMeshBones* SkinnedMeshBonesOf(const engine::MeshRenderer& mesh);
+void SetSkinnedMeshBones(engine::SkinnedMeshRenderer& mesh, SkinnedMeshBones bones);
 
 }  // namespace nelva

@@ -23,7 +23,7 @@ void SkinnedRendererPlugin::SetVisible(bool v) {
 
 void SkinnedRendererPlugin::SetVisibleLayers() {
   _currentLayer = _visible ? _visibleLayer : _invisibleLayer;
-  if (engine::MeshRenderer* mesh = _skinnedMesh.Get()) MoveToLayer(mesh->Owner(), _currentLayer);
+  if (engine::SkinnedMeshRenderer* mesh = _skinnedMesh.Get()) MoveToLayer(mesh->Owner(), _currentLayer);
 }
 
 void SkinnedRendererPlugin::MoveToLayer(engine::SceneObject& root, int layer) {

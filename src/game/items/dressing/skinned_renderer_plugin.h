@@ -3,7 +3,7 @@
 // visible layer, or one that no camera draws. The mesh is authored and may be null, and then nothing moves.
 
 #include "engine/core/ref.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/items/dressing/unit_plugin.h"
 
@@ -13,8 +13,8 @@ class SkinnedRendererPlugin : public UnitPlugin {
  public:
   static void Describe(engine::TypeBuilder<SkinnedRendererPlugin>& type);
 
-  /// The body mesh. Held as a plain mesh renderer until skinned renderers exist in the engine.
-  engine::Ref<engine::MeshRenderer> SkinnedMesh() const { return _skinnedMesh; }
+  /// The body mesh.
+  engine::Ref<engine::SkinnedMeshRenderer> SkinnedMesh() const { return _skinnedMesh; }
 
   /// Stores the wish and applies the layers.
   void SetVisible(bool v);
@@ -26,9 +26,9 @@ class SkinnedRendererPlugin : public UnitPlugin {
   void OnSetData() override {}
   void Init() override;
 
-  engine::Ref<engine::MeshRenderer> _skinnedMesh;  ///< authored
-  int _visibleLayer = 0;                           ///< authored
-  int _invisibleLayer = 0;                         ///< authored; a layer that the cameras do not draw
+  engine::Ref<engine::SkinnedMeshRenderer> _skinnedMesh;  ///< authored
+  int _visibleLayer = 0;                                  ///< authored
+  int _invisibleLayer = 0;                                ///< authored; a layer that the cameras do not draw
   bool _visible = true;
   int _currentLayer = 0;  ///< the layer last applied
 };
