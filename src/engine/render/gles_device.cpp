@@ -127,6 +127,7 @@ void main() {
 // terminator is soft, over an ambient that blends from the ground's colour below to the sky's above.
 // A body mask hides the skin under a garment: where its red is below one half nothing is drawn. Without one
 // the white default hides nothing, and the white default of the stamp texture changes nothing either.
+// The global "_switchNight" (0 day to 1 night) turns the light into moonlight: dimmer and bluer, never black.
 constexpr const char* kLitFragment = R"(#version 300 es
 precision highp float;
 in vec3 v_worldPosition;
@@ -145,6 +146,7 @@ uniform vec4 _AmbientGround;
 uniform vec4 _FogColor;
 uniform float _FogDensity;
 uniform vec4 _CameraPosition;
+uniform float _switchNight;
 out vec4 fragColor;
 void main() {
   if (texture(_BodyMask, v_uv).r < 0.5) discard;
@@ -154,8 +156,11 @@ void main() {
   float diffuse = max(dot(normal, -normalize(_LightDirection.xyz)) * 0.7 + 0.3, 0.0);
   vec3 ambient = mix(_AmbientGround.rgb, _AmbientSky.rgb, normal.y * 0.5 + 0.5);
   vec3 lit = base.rgb * (ambient + _LightColor.rgb * diffuse);
+  vec3 moonlit = base.rgb * (vec3(0.1, 0.13, 0.28) + vec3(0.3, 0.36, 0.62) * diffuse);
+  lit = mix(lit, moonlit, clamp(_switchNight, 0.0, 1.0));
   float fog = 1.0 - exp(-_FogDensity * distance(v_worldPosition, _CameraPosition.xyz));
-  fragColor = vec4(mix(lit, _FogColor.rgb, fog), base.a);
+  vec3 fogColor = mix(_FogColor.rgb, vec3(0.1, 0.14, 0.3), clamp(_switchNight, 0.0, 1.0));
+  fragColor = vec4(mix(lit, fogColor, fog), base.a);
 }
 )";
 
@@ -188,17 +193,22 @@ void main() {
 )";
 
 // A gradient by elevation: horizon to top above, horizon to bottom below, eased so that the horizon band is broad.
+// With the global "_switchNight" toward 1 it becomes a night sky of deep blues.
 constexpr const char* kSkyFragment = R"(#version 300 es
 precision highp float;
 in vec3 v_direction;
 uniform vec4 _SkyTop;
 uniform vec4 _SkyHorizon;
 uniform vec4 _SkyBottom;
+uniform float _switchNight;
 out vec4 fragColor;
 void main() {
   float y = normalize(v_direction).y;
-  vec3 color = y >= 0.0 ? mix(_SkyHorizon.rgb, _SkyTop.rgb, pow(y, 0.6))
-                        : mix(_SkyHorizon.rgb, _SkyBottom.rgb, pow(-y, 0.5));
+  float night = clamp(_switchNight, 0.0, 1.0);
+  vec3 top = mix(_SkyTop.rgb, vec3(0.04, 0.07, 0.2), night);
+  vec3 horizon = mix(_SkyHorizon.rgb, vec3(0.2, 0.25, 0.48), night);
+  vec3 bottom = mix(_SkyBottom.rgb, vec3(0.1, 0.12, 0.24), night);
+  vec3 color = y >= 0.0 ? mix(horizon, top, pow(y, 0.6)) : mix(horizon, bottom, pow(-y, 0.5));
   fragColor = vec4(color, 1.0);
 }
 )";

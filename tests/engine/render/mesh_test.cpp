@@ -284,4 +284,20 @@ TEST_F(MeshScene, ADrawerBehindTheSceneShowsOnlyWhereTheSceneIsEmpty) {
   renderer.RemoveDrawer(behind);
 }
 
+// The global "_switchNight" turns daylight into moonlight: a white lit cube darkens and turns blue, but stays seen.
+TEST_F(MeshScene, NightTurnsTheLightIntoMoonlight) {
+  SceneObject* sun = game.Engine().CreateObject("Sun");
+  sun->localRotation = maths::Euler({30, 20, 0});
+  auto* light = sun->AddComponent<Light>();
+  light->color = Color{1};
+  Place(Box({2, 2, 2}), MakeMaterial("Lit", Color{1, 1, 1, 1}), {0, 0, 0});
+  const Rgb day = RgbAt(Shot(), 270, 480);
+  ShaderGlobals::Current().SetFloat("_switchNight", 1);
+  const Rgb night = RgbAt(Shot(), 270, 480);
+  ShaderGlobals::Current().SetFloat("_switchNight", 0);
+  EXPECT_LT(night.r + night.g + night.b, (day.r + day.g + day.b) * 2 / 3) << "darker";
+  EXPECT_GT(night.b, night.r) << "bluer";
+  EXPECT_GT(night.b, 40) << "never black";
+}
+
 }  // namespace
