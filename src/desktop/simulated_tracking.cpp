@@ -376,6 +376,8 @@ void SimulatedTracking::MakeContentAppearAt(engine::SceneObject& content, Vector
 
 void SimulatedTracking::DrawPicture(engine::Camera& camera, engine::QuadBatch& batch) const {
   if (&camera != RigCamera() || state_ == device::TrackingState::Stopped) return;
+  // Inside a walk-in world the camera clears to that world's sky, which takes the place of the room.
+  if (camera.clearMode == engine::ClearMode::Skybox) return;
   const engine::SceneObject* offset = Offset();
   // Through the rig and back: tracking space to the camera's own space, whatever the origin's scale.
   const glm::mat4 trackingToCamera = glm::inverse(WorldMatrix(camera.Owner())) * WorldMatrix(*offset);

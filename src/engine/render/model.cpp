@@ -23,7 +23,9 @@
 
 namespace engine {
 
-void Model::Describe(TypeBuilder<Model>& type) { type.Base<Asset>().Field("file", &Model::file); }
+void Model::Describe(TypeBuilder<Model>& type) {
+  type.Base<Asset>().Field("file", &Model::file).Field("materialFloats", &Model::materialFloats);
+}
 
 namespace {
 
@@ -624,6 +626,7 @@ bool Model::Load() {
       auto material = std::make_unique<Material>();
       material->SetName(Name() + "/" + NameOr(source.name, "material", i));
       material->shader = source.extensions.count("KHR_materials_unlit") ? "Unlit" : "Lit";
+      for (const MaterialFloat& given : materialFloats) material->SetFloat(given.name, given.value);
       const std::vector<double>& factor = source.pbrMetallicRoughness.baseColorFactor;
       if (factor.size() == 4) {
         material->SetColor("_Color", Color{factor[0], factor[1], factor[2], factor[3]});

@@ -37,6 +37,9 @@ class Model : public Asset {
   static void Describe(TypeBuilder<Model>& type);
 
   std::string file;  ///< relative to the content folder (or absolute)
+  /// Float properties given to every material the file makes, before its own: how a model's materials take part
+  /// in a draw state that the file cannot say, such as a portal's stencil ("_StencilComp", "_StencilRef").
+  std::vector<MaterialFloat> materialFloats;
 
   struct Node {
     std::string name;  ///< "Node N" for a node the file left unnamed
