@@ -160,6 +160,13 @@ void DrawCameraScene(Engine& engine, RenderDevice& device, Camera& camera) {
     // A cool, dark blue-grey reads as shade on a bright ground where black would look like a hole.
     material.SetColor("_Color", Color{0.12f, 0.14f, 0.24f, alpha});
     MeshDrawState state;
+    // The shadow is drawn where what casts it is: through a portal's door when its model's material is.
+    if (const MeshRenderer* caster = blob->Owner().GetComponentInChildren<MeshRenderer>()) {
+      const MeshDrawState cast = DrawStateOf(caster->MaterialAt(0));
+      state.stencilCompare = cast.stencilCompare;
+      state.stencilReference = cast.stencilReference;
+      state.stencilReadMask = cast.stencilReadMask;
+    }
     state.blend = BlendMode::Alpha;
     state.depthWrite = false;
     state.cull = CullMode::Off;

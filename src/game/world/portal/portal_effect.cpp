@@ -34,7 +34,12 @@ void PortalEffect::OnWake() {
   OnPortalCrossed.AddEventListener({this, &PortalEffect::Crossed});
 }
 
-void PortalEffect::OnEnabled() { SetMaterials(AlwaysVisible); }
+// The materials are collected again here: a model under the component builds its renderers when it wakes,
+// which is after this component woke when the model lies below it.
+void PortalEffect::OnEnabled() {
+  GetMaterials();
+  SetMaterials(AlwaysVisible);
+}
 
 void PortalEffect::OnDisabled() { SetMaterials(true); }
 

@@ -2,7 +2,8 @@
 // Switches how the materials under it are drawn by the stencil: everywhere (8) or only through the door's opening
 // (3), by their "_StencilComp" property. The camp is drawn through the door from outside and everywhere once the
 // portal is crossed inwards. Materials without the property are left alone; shared materials are set once each,
-// so that every renderer that shares one follows.
+// so that every renderer that shares one follows. The list is made when the component wakes and again when it is
+// enabled, so that models built under it by their own waking are included.
 
 #include <string>
 #include <vector>
