@@ -30,6 +30,7 @@ namespace nelva {
 
 void RegisterUnlockTypes();
 void RegisterCareersTypes();
+void RegisterDressingExtrasTypes();
 
 void RegisterItemsTypes() {
   engine::Register<GameItem>("NelvaTeam.GameItems.GameItem");
@@ -65,6 +66,7 @@ void RegisterItemsTypes() {
   RegisterDressingTypes();
   RegisterUnlockTypes();
   RegisterCareersTypes();
+  RegisterDressingExtrasTypes();
 }
 
 }  // namespace nelva

@@ -1,0 +1,21 @@
+#include "engine/content/describe.h"
+#include "game/items/dressing_extras/nelva_travel_specifics_handler.h"
+#include "game/items/dressing_extras/nv_missing_hair_replacer.h"
+#include "game/items/dressing_extras/nv_simple_missing_hair_replacer.h"
+
+namespace nelva {
+
+void RegisterDressingExtrasTypes() {
+  engine::Register<NelvaTravelSpecificsHandler>("NelvaTravel.Dressing.NelvaTravelSpecificsHandler");
+  engine::Register<NVMissingHairReplacer>("NelvaTravel.GameCharacterSystem.NVMissingHairReplacer");
+  engine::Register<NVMissingHairReplacer::DefaultHairPresetByDefinition>(
+      "NelvaTravel.GameCharacterSystem.NVMissingHairReplacer.DefaultHairPresetByDefinition");
+  engine::Register<NVMissingHairReplacer::HairPresetPair>("NelvaTravel.GameCharacterSystem.NVMissingHairReplacer.HairPresetPair");
+  engine::Register<NVSimpleMissingHairReplacer>("NelvaTravel.GameCharacterSystem.NVSimpleMissingHairReplacer");
+  engine::Register<NVSimpleMissingHairReplacer::DefaultHairPresetByDefinition>(
+      "NelvaTravel.GameCharacterSystem.NVSimpleMissingHairReplacer.DefaultHairPresetByDefinition");
+  engine::Register<NVSimpleMissingHairReplacer::HairPresetPair>(
+      "NelvaTravel.GameCharacterSystem.NVSimpleMissingHairReplacer.HairPresetPair");
+}
+
+}  // namespace nelva
