@@ -31,6 +31,7 @@ namespace nelva {
 void RegisterUnlockTypes();
 void RegisterCareersTypes();
 void RegisterDressingExtrasTypes();
+void RegisterDressUpTypes();
 
 void RegisterItemsTypes() {
   engine::Register<GameItem>("NelvaTeam.GameItems.GameItem");
@@ -67,6 +68,7 @@ void RegisterItemsTypes() {
   RegisterUnlockTypes();
   RegisterCareersTypes();
   RegisterDressingExtrasTypes();
+  RegisterDressUpTypes();
 }
 
 }  // namespace nelva

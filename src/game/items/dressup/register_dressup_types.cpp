@@ -1,0 +1,28 @@
+#include "engine/content/describe.h"
+#include "game/items/dressup/dress_up_test_handler.h"
+#include "game/items/dressup/game_item_scroll.h"
+#include "game/items/dressup/nv_presets_scroll.h"
+#include "game/items/dressup/preset_button_pool.h"
+#include "game/items/dressup/preset_dresser.h"
+#include "game/items/dressup/presets_scroll.h"
+
+namespace nelva {
+
+void RegisterDressUpTypes() {
+  engine::Register<PresetsScroll>("NelvaTeam.UI.PresetsScroll");
+  engine::Register<PresetScrollItem>("NelvaTeam.UI.PresetScrollItem");
+  engine::Register<PresetScrollFiller>("NelvaTeam.UI.PresetScrollFiller");
+  engine::Register<PresetScrollFocusHandle>("NelvaTeam.UI.PresetScrollFocusHandle");
+  engine::Register<GameItemScroll>("NelvaTeam.UI.GameItemScroll");
+  engine::Register<GameItemScrollItem>("NelvaTeam.UI.GameItemScrollItem");
+  engine::Register<GameItemScrollFiller>("NelvaTeam.UI.GameItemScrollFiller");
+  engine::Register<GameItemScrollFocusHandle>("NelvaTeam.UI.GameItemScrollFocusHandle");
+
+  engine::Register<PresetDresser>("NelvaTravel.DressUpTest.PresetDresser");
+  engine::Register<PresetDresser::CanvasData>("NelvaTravel.DressUpTest.PresetDresser.CanvasData");
+  engine::Register<NVPresetsScroll>("NelvaTravel.DressUpTest.NVPresetsScroll");
+  engine::Register<PresetButtonPool>("NelvaTravel.DressUpTest.PresetButtonPool");
+  engine::Register<DressUpTestHandler>("NelvaTravel.DressUpTest.DressUpTestHandler");
+}
+
+}  // namespace nelva
