@@ -5,6 +5,11 @@
 #include "game/items/dressup/preset_button_pool.h"
 #include "game/items/dressup/preset_dresser.h"
 #include "game/items/dressup/presets_scroll.h"
+#include "game/items/dressup/ui_career_configurator.h"
+#include "game/items/dressup/ui_career_info.h"
+#include "game/items/dressup/ui_hotspot_configurator.h"
+#include "game/items/dressup/ui_outfit_progress_bar.h"
+#include "game/items/dressup/ui_progress_by_board_and_outfit.h"
 
 namespace nelva {
 
@@ -17,6 +22,12 @@ void RegisterDressUpTypes() {
   engine::Register<GameItemScrollItem>("NelvaTeam.UI.GameItemScrollItem");
   engine::Register<GameItemScrollFiller>("NelvaTeam.UI.GameItemScrollFiller");
   engine::Register<GameItemScrollFocusHandle>("NelvaTeam.UI.GameItemScrollFocusHandle");
+
+  engine::Register<UI_Career_Info>("NelvaTravel.UI.UI_Career_Info");
+  engine::Register<UI_Career_Configurator>("NelvaTravel.UI.UI_Career_Configurator");
+  engine::Register<UI_Hotspot_Configurator>("NelvaTravel.UI.UI_Hotspot_Configurator");
+  engine::Register<UI_OutfitProgressBar>("NelvaTeam.UI.UI_OutfitProgressBar");
+  engine::Register<UI_ProgressByBoardAndOutfit>("NelvaTravel.UI.UI_ProgressByBoardAndOutfit");
 
   engine::Register<PresetDresser>("NelvaTravel.DressUpTest.PresetDresser");
   engine::Register<PresetDresser::CanvasData>("NelvaTravel.DressUpTest.PresetDresser.CanvasData");
