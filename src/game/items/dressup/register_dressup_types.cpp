@@ -1,10 +1,21 @@
 #include "engine/content/describe.h"
+#include "game/foundation/events/event_family.h"
 #include "game/items/dressup/dress_up_test_handler.h"
 #include "game/items/dressup/game_item_scroll.h"
+#include "game/items/dressup/multi_preset_filler.h"
+#include "game/items/dressup/multi_preset_filler_by_character.h"
+#include "game/items/dressup/nelva_travel_dress_up_section.h"
+#include "game/items/dressup/nv_dress_up_scroll.h"
+#include "game/items/dressup/nv_preset_scroll_item.h"
 #include "game/items/dressup/nv_presets_scroll.h"
 #include "game/items/dressup/preset_button_pool.h"
 #include "game/items/dressup/preset_dresser.h"
+#include "game/items/dressup/preset_scroll_item_game_event.h"
+#include "game/items/dressup/preset_ui_button.h"
 #include "game/items/dressup/presets_scroll.h"
+#include "game/items/dressup/scroll_deformation.h"
+#include "game/items/dressup/scroll_snap_to_screen.h"
+#include "game/items/dressup/selectable_button.h"
 #include "game/items/dressup/ui_career_configurator.h"
 #include "game/items/dressup/ui_career_info.h"
 #include "game/items/dressup/ui_hotspot_configurator.h"
@@ -22,6 +33,18 @@ void RegisterDressUpTypes() {
   engine::Register<GameItemScrollItem>("NelvaTeam.UI.GameItemScrollItem");
   engine::Register<GameItemScrollFiller>("NelvaTeam.UI.GameItemScrollFiller");
   engine::Register<GameItemScrollFocusHandle>("NelvaTeam.UI.GameItemScrollFocusHandle");
+
+  engine::Register<NelvaTravelDressUpSection>("NelvaTravel.Dressing.NelvaTravelDressUpSection");
+  engine::Register<NVDressUpScroll>("NelvaTravel.Dressing.NVDressUpScroll");
+  engine::Register<NVPresetScrollItem>("NelvaTravel.Dressing.NVPresetScrollItem");
+  engine::Register<ScrollSnapToScreen>("NelvaTravel.Dressing.ScrollSnapToScreen");
+  engine::Register<ScrollDeformation>("NelvaTravel.Dressing.ScrollDeformation");
+  engine::Register<MultiPresetFiller>("NelvaTravel.Dressing.MultiPresetFiller");
+  engine::Register<MultiPresetFiller::ButtonCategoryAsset>("NelvaTravel.Dressing.MultiPresetFiller.ButtonCategoryAsset");
+  engine::Register<MultiPresetFillerByCharacter>("NelvaTravel.Dressing.MultiPresetFillerByCharacter");
+  engine::Register<PresetUIButton>("NelvaTravel.Dressing.PresetUIButton");
+  RegisterEventFamily<PresetScrollItemGameEvent>("NelvaTravel.Dressing.PresetScrollItemGameEvent");
+  engine::Register<SelectableButton>("placeholder.SelectableButton");
 
   engine::Register<UI_Career_Info>("NelvaTravel.UI.UI_Career_Info");
   engine::Register<UI_Career_Configurator>("NelvaTravel.UI.UI_Career_Configurator");
