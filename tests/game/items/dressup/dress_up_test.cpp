@@ -216,6 +216,11 @@ TEST_F(DressUpTest, ListsEachCareersOutfitOnceAndCentresTheWornOne) {
   EXPECT_TRUE(CardOf("career_startup_nelva")->Owner().GetComponent<nelva::SelectableButton>()->Selected());
   EXPECT_EQ(List()->Owner().GetComponent<nelva::ScrollSnapToScreen>()->lastTriggered.Get(), CardOf("career_startup_nelva"));
 
+  // The centred card pressed again is the one last reported: nothing is dressed.
+  CardOf("career_startup_nelva")->PresetButtonPressed();
+  game.Frame();
+  EXPECT_EQ(character->CurrentDressingData(), nullptr);
+
   Section()->ConfirmOutfit();
   game.Frame(10);
   Open();
