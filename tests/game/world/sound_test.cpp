@@ -25,6 +25,7 @@
 #include "game/world/sound/feed_back_type_game_event.h"
 #include "game/world/sound/hotspots_sound_config.h"
 #include "game/world/sound/mute_sound_button.h"
+#include "game/world/sound/particle_system_sound_evt_caller.h"
 #include "game/world/sound/sound_event_broadcaster.h"
 #include "game/world/sound/sound_manager.h"
 #include "game/world/sound/sound_manager_initializer.h"
@@ -77,6 +78,15 @@ class FakeSoundEngine : public device::SoundEngine {
   };
   std::vector<Pending> pending;
   Names loads, unloads, posts, stops;
+};
+
+/// A particle effect that emits while the test says so, in periods of half a second.
+class FakeEmission : public nelva::ParticleEmission {
+ public:
+  static void Describe(engine::TypeBuilder<FakeEmission>& type) { type.Base<nelva::ParticleEmission>(); }
+  bool IsEmitting() const override { return emitting; }
+  float Duration() const override { return 0.5f; }
+  bool emitting = false;
 };
 
 class FakePreferences : public device::Preferences {
@@ -150,13 +160,18 @@ constexpr const char* kScene = R"({"objects": [
      "nocturnal": true, "_soundManager": "Manager"}]},
   {"name": "MusicButton", "components": [{"$type": "MuteSoundButton", "muteEvent": "Ui_Setting_Music_Mute",
     "unMuteEvent": "Ui_Setting_Music_Unmute", "m_Manager": "Manager", "m_Type": "Music"}]},
+  {"name": "Sparkles", "components": [{"$type": "Test.FakeEmission"}, {"$type": "ParticleSystemSoundEvtCaller",
+    "_sendSoundEvent": "PlaySound", "evt": "Sfx_Buzz", "m_ParticleSystem": "Sparkles"}]},
   {"name": "Haptics", "components": [{"$type": "HapticWrapper", "_feedBackIdGameEvent": {"_Event": "Feedback"},
     "_sendSoundEvent": "PlaySound", "data": "FeedbackTable"}]}
 ]})";
 
 class SoundTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { nelva::RegisterGameTypes(); }
+  static void SetUpTestSuite() {
+    nelva::RegisterGameTypes();
+    engine::Register<FakeEmission>("Test.FakeEmission");
+  }
 
   void SetUp() override {
     game.Write("assets/sound.json", kAssets);
@@ -342,6 +357,20 @@ TEST_F(SoundTest, TheBroadcasterFollowsTheGameAndHoldsVoicesBackDuringTheTutoria
   Initialise("Menu");
   EXPECT_EQ(sound.unloads, (Names{"A", "B", "tutorial"}));
   EXPECT_EQ(sound.Posted(), (Names{"State_Home", "State_Home"}));
+}
+
+TEST_F(SoundTest, AParticleEffectSoundsOncePerEmissionPeriod) {
+  auto* effect = game.Find<FakeEmission>("Sparkles");
+  game.Frame(3);
+  EXPECT_TRUE(sound.Posted().empty());
+  effect->emitting = true;
+  game.Frame(20);  // a third of a second
+  EXPECT_EQ(sound.Posted(), (Names{"Sfx_Buzz"}));
+  game.Frame(20);
+  EXPECT_EQ(sound.Posted(), (Names{"Sfx_Buzz"})) << "the next period";
+  effect->emitting = false;
+  game.Frame(40);
+  EXPECT_TRUE(sound.Posted().empty());
 }
 
 TEST_F(SoundTest, FeedbackRecordsPostTheirSoundAndHotspotsTheirVoiceLines) {
