@@ -15,6 +15,7 @@ void RegisterZoomTypes();
 void RegisterPortalTypes();
 void RegisterFadeTypes();
 void RegisterDayNightTypes();
+void RegisterSoundWorldTypes();
 
 void RegisterWorldTypes() {
   RegisterWorldObjectsTypes();
@@ -26,6 +27,7 @@ void RegisterWorldTypes() {
   RegisterPortalTypes();
   RegisterFadeTypes();
   RegisterDayNightTypes();
+  RegisterSoundWorldTypes();
   engine::Register<TrackingRig>("NelvaTravel.AR.TrackingRig");
 }
 
