@@ -66,6 +66,7 @@ struct Heard : nelva::IGameEvent1Register<nelva::TagList>,
 std::string ChestObject(const std::string& name, const std::string& item, const std::string& type = "Chest",
                         const std::string& extra = "") {
   return R"({"name": ")" + name + R"(", "components": [{"$type": "Animator", "controller": "Lid"},
+      {"$type": "SoundEvtCaller", "_sendSoundEvent": "Sound", "evt": "Cancel"},
       {"$type": "ActionTouchable", "_onTouch": [{"target": ")" +
          name + R"(", "method": "OpenChest"}]},
       {"$type": ")" +
@@ -73,9 +74,7 @@ std::string ChestObject(const std::string& name, const std::string& item, const 
          R"(", "OnClothUnlocked": "Unlock", "OnTagsActivationRequest": "on", "OnTagsDeactivationRequest": "off",
        "_gameItem": ")" +
          item + R"(", "_availabilityAsset": "Availability", "animator": ")" + name + R"(", "activation": ")" + name +
-         R"(/Treasure", "ARTag_UI": "ArUi", "_sendSoundEvent": "Sound",
-       "cancelSound": "Cancel")" +
-         extra + R"(}],
+         R"(/Treasure", "ARTag_UI": "ArUi", "_soundEvtCaller": ")" + name + R"(")" + extra + R"(}],
      "children": [{"name": "Treasure", "components": [{"$type": "GameItemActivation",
        "OnItemUnlocked": {"_Event": "Unlock"}, "_gameItemAvailHandler": "Availability"}]}]})";
 }

@@ -13,6 +13,7 @@
 #include "game/windows/window.h"
 #include "game/windows/window_id_asset.h"
 #include "game/windows/window_manager.h"
+#include "game/world/sound/sound_evt_caller.h"
 
 namespace nelva {
 namespace {
@@ -36,8 +37,7 @@ void Chest::Describe(engine::TypeBuilder<Chest>& type) {
       .Field("delay", &Chest::delay)
       .Field("activation", &Chest::activation)
       .Field("ARTag_UI", &Chest::ARTag_UI)
-      .Field("_sendSoundEvent", &Chest::_sendSoundEvent)
-      .Field("cancelSound", &Chest::cancelSound)
+      .Field("_soundEvtCaller", &Chest::_soundEvtCaller)
       .Field("openChestState", &Chest::openChestState)
       .Field("closedChestState", &Chest::closedChestState)
       .Method("OpenChest", &Chest::OpenChest);
@@ -81,7 +81,7 @@ engine::Routine Chest::OpenChestRoutine() {
   for (float timer = 0; timer < delay; timer += engine::Engine::Current().time.deltaTime) {
     if (engine::Engine::Current().input.GetKeyDown(engine::Key::Back)) {
       Cancel();
-      if (SendSoundEventGameEvent* sound = _sendSoundEvent.Get()) sound->Raise(cancelSound, OwnerRef());
+      if (SoundEvtCaller* sound = _soundEvtCaller.Get()) sound->SendSoundEvent();
       co_return;
     }
     co_await frame;

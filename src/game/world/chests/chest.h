@@ -21,8 +21,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
-#include "game/foundation/sound/sound_event.h"
-#include "game/foundation/sound/sound_game_events.h"
 #include "game/items/catalogue/game_item_evt_game_event.h"
 #include "game/items/tags/tags_game_event.h"
 
@@ -31,6 +29,7 @@ namespace nelva {
 class GameItem;
 class GameItemActivation;
 class GameItemAvailabilityAsset;
+class SoundEvtCaller;
 class TagAsset;
 
 namespace trelvix::window_manager {
@@ -62,9 +61,7 @@ class Chest : public engine::Component {
   float delay = 1;                                                       ///< seconds of the opening animation
   engine::Ref<GameItemActivation> activation;                            ///< the object shown by the item's availability
   engine::Ref<TagAsset> ARTag_UI;                                        ///< the tag of the AR screen's controls
-  // The cancel sound, raised as a send-sound request on the chest's own object.
-  engine::Ref<SendSoundEventGameEvent> _sendSoundEvent;
-  engine::Ref<SoundEvent> cancelSound;
+  engine::Ref<SoundEvtCaller> _soundEvtCaller;                           ///< the sound played when the opening is cancelled
   std::string openChestState = "Open";      ///< the animator's state of an open chest, shown at its end
   std::string closedChestState = "Closed";  ///< the state a cancelled opening returns to
 
