@@ -16,6 +16,7 @@ void RegisterPortalTypes();
 void RegisterFadeTypes();
 void RegisterDayNightTypes();
 void RegisterSoundWorldTypes();
+void RegisterChestTypes();
 
 void RegisterWorldTypes() {
   RegisterWorldObjectsTypes();
@@ -28,6 +29,7 @@ void RegisterWorldTypes() {
   RegisterFadeTypes();
   RegisterDayNightTypes();
   RegisterSoundWorldTypes();
+  RegisterChestTypes();
   engine::Register<TrackingRig>("NelvaTravel.AR.TrackingRig");
 }
 
