@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "game/world/indicators/indicator_target.h"
+#include "game/world/indicators/widget_placement.h"
 
 namespace nelva {
 
@@ -38,14 +39,15 @@ void FollowIndicatorTargetInScreen::UpdateOutOfCamera(engine::Ref<IndicatorTarge
   if (!main) return;
   const engine::Screen& screen = engine::Screen::Of(engine::Engine::Current());
   const engine::Vector3 size{static_cast<float>(screen.width), static_cast<float>(screen.height), 0};
-  engine::Vector3 p = main->WorldToScreenPoint(target->GetPosition());
-  if (p.z < 0) {
-    p.x = -p.x;
-    p.y = -p.y;
-  }
   const engine::Vector3 c = size / 2.0f;
+  engine::Vector3 p = main->WorldToScreenPoint(target->GetPosition());
+  const bool behind = p.z < 0;
   p -= c;
   p.z = 0;
+  // Behind the camera the projection comes out mirrored through the centre of the screen: mirror it back there.
+  // Mirrored through the corner of the screen instead, a target just behind and to the right would be shown down
+  // on the left.
+  if (behind) p = -p;
   const float angle = std::atan2(p.y, p.x) - 1.5707964f;
   const float m = std::cos(angle) / -std::sin(angle);
   const engine::Vector3 b = c * (width + height);
@@ -63,10 +65,9 @@ void FollowIndicatorTargetInScreen::UpdateOutOfCamera(engine::Ref<IndicatorTarge
   const engine::Vector2 n{p.x / size.x, p.y / size.y};
 
   if (engine::SceneObject* position = _IndicatorPosition.Get()) {
-    // The widget's pivot goes to the point of its parent's rectangle at n.
     const engine::ui::RectTransform* rect = position->GetComponent<engine::ui::RectTransform>();
     const engine::Rect parent = rect ? rect->ParentRect() : engine::Rect{};
-    position->localPosition = {parent.x + n.x * parent.width, parent.y + n.y * parent.height, position->localPosition.z};
+    MoveWidgetPivotTo(*position, {parent.x + n.x * parent.width, parent.y + n.y * parent.height});
   }
   if (engine::SceneObject* rotation = _IndicatorRotation.Get()) {
     rotation->localRotation = engine::maths::Euler({0, 0, angle * 57.29578f});

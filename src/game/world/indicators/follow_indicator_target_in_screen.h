@@ -5,7 +5,7 @@
 // (`width` + `height`), in the direction of the target, and turns `_IndicatorRotation` about z so that its up
 // points that way (a target straight to the right turns it -90 degrees). A target behind the camera is taken as
 // mirrored through the centre, which is where the phone has to turn to. `x` and `y` are authored but not read.
-// Either object may be null; that part is then left alone.
+// Either object may be null, and `_IndicatorPosition` needs a RectTransform; otherwise that part is left alone.
 
 #include "engine/core/ref.h"
 #include "game/world/indicators/indicator_behaviour_base.h"

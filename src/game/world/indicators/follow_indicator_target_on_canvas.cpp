@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "game/world/indicators/indicator_target.h"
+#include "game/world/indicators/widget_placement.h"
 
 namespace nelva {
 
@@ -18,7 +19,10 @@ void FollowIndicatorTargetOnCanvas::UpdateOnCamera(engine::Ref<IndicatorTarget> 
   if (!main) return;
   const engine::Vector3 screen = main->WorldToScreenPoint(target->GetPosition());
   engine::SceneObject& object = Owner();
-  object.SetPosition({screen.x, screen.y, object.Position().z});
+  const engine::SceneObject* parent = object.Parent();
+  const engine::Vector3 world{screen.x, screen.y, object.Position().z};
+  const engine::Vector3 local = parent ? parent->InverseTransformPoint(world) : world;
+  MoveWidgetPivotTo(object, {local.x, local.y});
 }
 
 void FollowIndicatorTargetOnCanvas::ExitOnCamera(engine::Ref<IndicatorTarget>) { Owner().SetActive(false); }

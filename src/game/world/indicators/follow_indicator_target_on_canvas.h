@@ -1,8 +1,8 @@
 #pragma once
 // A marker on the interface that stands over its target while the target is in view: shown on entering the view,
 // moved at every update to the main camera's screen point of the target's position, hidden on leaving. Its object
-// is a widget on the root canvas, where a world position is a screen position in pixels. Without a main camera an
-// update leaves it where it is.
+// is a widget on the root canvas, where a world position is a screen position in pixels; it stands there from the
+// frame it shows. Without a main camera an update leaves it where it is.
 
 #include "game/world/indicators/indicator_behaviour_base.h"
 
