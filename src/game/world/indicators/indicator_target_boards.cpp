@@ -68,7 +68,9 @@ engine::Vector3 ClosestPoint(const engine::Collider& collider, engine::Vector3 p
 engine::Vector3 IndicatorTargetBoards::ClosestToLocation() const {
   const engine::Collider* collider = Owner().GetComponent<engine::Collider>();
   if (!collider) {
-    engine::Log::Info("No contiene Collider");
+    // Asked every frame: once a target is enough to tell.
+    if (!reportedNoCollider_) engine::Log::Info("No contiene Collider");
+    reportedNoCollider_ = true;
     return Owner().Position();
   }
   const engine::SceneObject* reference = location.Get();
