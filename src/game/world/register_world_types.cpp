@@ -17,6 +17,7 @@ void RegisterFadeTypes();
 void RegisterDayNightTypes();
 void RegisterSoundWorldTypes();
 void RegisterChestTypes();
+void RegisterIndicatorTypes();
 
 void RegisterWorldTypes() {
   RegisterWorldObjectsTypes();
@@ -30,6 +31,7 @@ void RegisterWorldTypes() {
   RegisterDayNightTypes();
   RegisterSoundWorldTypes();
   RegisterChestTypes();
+  RegisterIndicatorTypes();
   engine::Register<TrackingRig>("NelvaTravel.AR.TrackingRig");
 }
 
