@@ -20,6 +20,7 @@
 #include "game/world/indicators/indicator_target_game_event.h"
 #include "game/world/indicators/indicator_target_render.h"
 #include "game/world/indicators/indicator_targets_list.h"
+#include "game/world/indicators/snap_to_indicator_target_on_camera.h"
 
 namespace nelva {
 
@@ -44,6 +45,7 @@ void RegisterIndicatorTypes() {
   engine::Register<FollowIndicatorTargetOnCamera>(tools + "FollowIndicatorTargetOnCamera");
   engine::Register<FollowIndicatorTargetOnCameraExtras>(tools + "FollowIndicatorTargetOnCameraExtras");
   engine::Register<FollowIndicatorTargetOnCanvas>(tools + "FollowIndicatorTargetOnCanvas");
+  engine::Register<SnapToIndicatorTargetOnCamera>(tools + "SnapToIndicatorTargetOnCamera");
   engine::Register<FollowIndicatorTargetInScreen>(tools + "FollowIndicatorTargetInScreen");
   engine::Register<ActivateIndicatorTargetByTransform>(tools + "ActivateIndicatorTargetByTransform");
   engine::Register<GetTransformGameItemHandler>(tools + "GetTransformGameItemHandler");
