@@ -15,6 +15,7 @@ void RegisterZoomTypes();
 void RegisterPortalTypes();
 void RegisterFadeTypes();
 void RegisterDayNightTypes();
+void RegisterGlobeTypes();
 
 void RegisterWorldTypes() {
   RegisterWorldObjectsTypes();
@@ -26,6 +27,7 @@ void RegisterWorldTypes() {
   RegisterPortalTypes();
   RegisterFadeTypes();
   RegisterDayNightTypes();
+  RegisterGlobeTypes();
   engine::Register<TrackingRig>("NelvaTravel.AR.TrackingRig");
 }
 
