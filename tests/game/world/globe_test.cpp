@@ -25,6 +25,8 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
+constexpr float kRadians = 3.14159265f / 180;
+
 template <class... A>
 struct Heard : nelva::IGameEventRegisterT<A...> {
   void OnEventRaised(nelva::GameEventT<A...>&, A... args) override { raised.emplace_back(args...); }
@@ -167,9 +169,9 @@ TEST_F(GlobeTest, ShowingPlacesTheGlobeOnTheFloorInFrontOfTheCamera) {
   struct Case {
     float pitch, z;
   };
-  for (const Case& c : std::vector<Case>{{33.75f, 2.5f * std::cos(33.75f * 0.0174533f)},
-                                         {15, 1 / std::tan(15 * 0.0174533f)},
-                                         {-10, 4.5f * std::cos(10 * 0.0174533f)}}) {
+  for (const Case& c : std::vector<Case>{{33.75f, 2.5f * std::cos(33.75f * kRadians)},
+                                         {15, 1 / std::tan(15 * kRadians)},
+                                         {-10, 4.5f * std::cos(10 * kRadians)}}) {
     ShowLookingDown(c.pitch);
     EXPECT_NEAR(globe->Position().z, c.z, 1e-3f) << c.pitch;
     EXPECT_EQ(globe->Position().x, 0) << c.pitch;
@@ -250,7 +252,7 @@ TEST_F(GlobeTest, ADragThatBeginsOnTheSphereSpinsItAgainstTheFinger) {
   engine::SceneObject* sphere = game.FindObject("Globe/Sphere");
   auto* map = game.Find<nelva::EarthMap>("Globe/Sphere");
   const Vector2 middle = OnScreen(sphere->Position());
-  const float yaw = [&] { return engine::maths::EulerAngles(sphere->localRotation).y; }();
+  const float yaw = engine::maths::EulerAngles(sphere->localRotation).y;
 
   BeginDrag(middle);
   EXPECT_TRUE(map->isRotating);
