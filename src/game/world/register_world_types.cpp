@@ -18,6 +18,7 @@ void RegisterDayNightTypes();
 void RegisterSoundWorldTypes();
 void RegisterChestTypes();
 void RegisterIndicatorTypes();
+void RegisterGlobeTypes();
 
 void RegisterWorldTypes() {
   RegisterWorldObjectsTypes();
@@ -32,6 +33,7 @@ void RegisterWorldTypes() {
   RegisterSoundWorldTypes();
   RegisterChestTypes();
   RegisterIndicatorTypes();
+  RegisterGlobeTypes();
   engine::Register<TrackingRig>("NelvaTravel.AR.TrackingRig");
 }
 
