@@ -121,12 +121,12 @@ class CharactersTest : public ::testing::Test {
   T* Item(const char* name) {
     return game.Asset<T>(name);
   }
-  /// Spawns an item at the origin with no parent, reporting to the witness.
+  /// Spawns an item (null: none given) at the origin with no parent, reporting to the witness.
   nelva::GameCharacter* Spawn(const char* item, bool* async = nullptr) {
     bool asyncLoading = false;
     engine::Ref<nelva::GameCharacter> made =
-        spawner->SpawnCharacter(Item<nelva::CharacterGameItem>(item), engine::Vector3(0), engine::Quaternion(1, 0, 0, 0), nullptr,
-                                {witness, &Witness::Spawned}, asyncLoading);
+        spawner->SpawnCharacter(item ? Item<nelva::CharacterGameItem>(item) : nullptr, engine::Vector3(0),
+                                engine::Quaternion(1, 0, 0, 0), nullptr, {witness, &Witness::Spawned}, asyncLoading);
     if (async) *async = asyncLoading;
     return made.Get();
   }
