@@ -43,8 +43,14 @@ struct Decoded {
   int rate = 44100;
 };
 
+/// What posting an event does: play its clips, or change a setting of the mix (the settings' mute switches and
+/// the music's mood are events too, so that content alone decides what a setting or a moment does).
+enum class EventAction { Play, Mute, Unmute, State };
+
 /// One event as its bank describes it; clips are resolved file paths.
 struct EventRecipe {
+  EventAction action = EventAction::Play;
+  std::string stateGroup, stateValue;  ///< a "state" event: the group it sets and its new state
   SoundBus bus = SoundBus::Effects;
   std::vector<std::string> clips;
   bool loop = false;
@@ -78,6 +84,34 @@ float ReadNumber(const json& event, const char* key, float fallback, float least
   return value.get<float>();
 }
 
+/// Reads an event that changes the mix instead of playing: `{"action": "mute", "bus": "music"}` (or "unmute"),
+/// `{"action": "state", "group": "Music", "state": "Home"}`.
+EventRecipe ReadAction(const json& event, const std::set<std::string>& busKeys, const std::set<std::string>& stateKeys) {
+  const std::string action = event["action"].is_string() ? event["action"].get<std::string>() : std::string();
+  EventRecipe recipe;
+  if (action == "mute" || action == "unmute") {
+    recipe.action = action == "mute" ? EventAction::Mute : EventAction::Unmute;
+  } else if (action == "state") {
+    recipe.action = EventAction::State;
+  } else {
+    throw BankError("\"action\" should be \"mute\", \"unmute\" or \"state\"");
+  }
+  const std::set<std::string>& keys = recipe.action == EventAction::State ? stateKeys : busKeys;
+  for (const auto& [key, unused] : event.items()) {
+    if (!keys.contains(key)) throw BankError(fmt::format("unknown key \"{}\" for the action \"{}\"", key, action));
+  }
+  if (recipe.action != EventAction::State) {
+    recipe.bus = ReadBus(event.value("bus", json()));
+    return recipe;
+  }
+  if (!event.contains("group") || !event["group"].is_string() || event["group"].get<std::string>().empty() ||
+      !event.contains("state") || !event["state"].is_string())
+    throw BankError("a \"state\" action needs a \"group\" name and a \"state\"");
+  recipe.stateGroup = event["group"].get<std::string>();
+  recipe.stateValue = event["state"].get<std::string>();
+  return recipe;
+}
+
 /// Reads a bank file and checks it whole; clip names become files through `resolve`.
 template <class Resolve>
 BankRecipe ReadBank(const std::string& path, const Resolve& resolve) {
@@ -103,9 +137,15 @@ BankRecipe ReadBank(const std::string& path, const Resolve& resolve) {
     return clips;
   };
   static const std::set<std::string> kKeys{"bus", "clips", "loop", "volume", "pitchVariation", "3d", "distance", "switch"};
+  static const std::set<std::string> kBusActionKeys{"action", "bus"};
+  static const std::set<std::string> kStateActionKeys{"action", "group", "state"};
   for (const auto& [name, event] : root["events"].items()) {
     try {
       if (!event.is_object()) throw BankError("should be an object");
+      if (event.contains("action")) {
+        bank.events.emplace(name, ReadAction(event, kBusActionKeys, kStateActionKeys));
+        continue;
+      }
       for (const auto& [key, unused] : event.items()) {
         if (!kKeys.contains(key)) throw BankError(fmt::format("unknown key \"{}\"", key));
       }
@@ -563,6 +603,13 @@ device::PlayingId OpenAlSoundEngine::PostEvent(std::string_view name, const engi
     return 0;
   }
   const PlayingId id = self.nextId++;
+  // A setting is kept with no sound card too, as SetBusMuted and SetState keep it.
+  switch (found->second.recipe.action) {
+    case EventAction::Play: break;
+    case EventAction::Mute:
+    case EventAction::Unmute: SetBusMuted(found->second.recipe.bus, found->second.recipe.action == EventAction::Mute); return id;
+    case EventAction::State: SetState(found->second.recipe.stateGroup, found->second.recipe.stateValue); return id;
+  }
   if (!self.Audible()) return id;
   Impl::Voice voice;
   voice.id = id;

@@ -60,7 +60,10 @@ class SoundEngineTest : public ::testing::Test {
       "Line": {"bus": "voice", "clips": ["beep"]},
       "Placed": {"bus": "effects", "clips": ["beep"], "loop": true, "3d": true, "distance": [1, 10]},
       "Mood": {"bus": "music", "clips": [], "loop": true,
-               "switch": {"group": "Music", "fade": 0, "states": {"Loud": ["beep"], "Quiet": []}}}
+               "switch": {"group": "Music", "fade": 0, "states": {"Loud": ["beep"], "Quiet": []}}},
+      "Music_Mute": {"action": "mute", "bus": "music"},
+      "Music_Unmute": {"action": "unmute", "bus": "music"},
+      "Mood_Loud": {"action": "state", "group": "Music", "state": "Loud"}
     }})");
     game.Start();
     answers = game.Engine().objects.Add(std::make_unique<BankAnswers>());
@@ -151,6 +154,9 @@ TEST_F(SoundEngineTest, ABankThatCannotBeLoadedAnswersWithAFailureInALaterFrame)
   game.Write("sounds/banks/bus.bank.json", R"({"events": {"Odd": {"bus": "loud", "clips": ["beep"]}}})");
   game.Write("sounds/banks/clip.bank.json", R"({"events": {"Gone": {"bus": "effects", "clips": ["nothing"]}}})");
   game.Write("sounds/banks/key.bank.json", R"({"events": {"Typo": {"bus": "effects", "clips": ["beep"], "lop": true}}})");
+  game.Write("sounds/banks/action.bank.json", R"({"events": {"Hush": {"action": "silence", "bus": "music"}}})");
+  game.Write("sounds/banks/mixed.bank.json", R"({"events": {"Both": {"action": "mute", "bus": "music", "clips": ["beep"]}}})");
+  game.Write("sounds/banks/stateless.bank.json", R"({"events": {"Mood": {"action": "state", "group": "Music"}}})");
   struct Case {
     const char* bank;
     SoundResult result;
@@ -162,6 +168,9 @@ TEST_F(SoundEngineTest, ABankThatCannotBeLoadedAnswersWithAFailureInALaterFrame)
       {"bus", SoundResult::Invalid, "event \"Odd\": \"bus\" should be"},
       {"clip", SoundResult::Invalid, "nothing.ogg is missing"},
       {"key", SoundResult::Invalid, "unknown key \"lop\""},
+      {"action", SoundResult::Invalid, "\"action\" should be \"mute\", \"unmute\" or \"state\""},
+      {"mixed", SoundResult::Invalid, "unknown key \"clips\" for the action \"mute\""},
+      {"stateless", SoundResult::Invalid, "needs a \"group\" name and a \"state\""},
   };
   for (OpenAlSoundEngine::Output output : {OpenAlSoundEngine::Output::Loopback, OpenAlSoundEngine::Output::None}) {
     Open(output);
@@ -267,6 +276,31 @@ TEST_F(SoundEngineTest, MusicPlaysTheClipOfItsStateGroupsState) {
   EXPECT_GT(Loudness(Hear(0.1f)), kHeard);
   sound->SetState("Music", "Quiet");
   EXPECT_LT(Loudness(Hear(0.1f)), kSilent);
+}
+
+// The settings' switches and the music's mood are events of a bank, posted as any other; they act with no sound
+// card as well.
+TEST_F(SoundEngineTest, ActionEventsMuteUnmuteAndSetStatesWhenPosted) {
+  for (OpenAlSoundEngine::Output output : {OpenAlSoundEngine::Output::Loopback, OpenAlSoundEngine::Output::None}) {
+    Open(output);
+    answers->heard.clear();
+    LoadTestBank();
+    EXPECT_NE(sound->PostEvent("Music_Mute"), 0u);
+    EXPECT_TRUE(sound->IsBusMuted(SoundBus::Music));
+    EXPECT_FALSE(sound->IsBusMuted(SoundBus::Effects));
+    EXPECT_NE(sound->PostEvent("Mood_Loud"), 0u);
+    EXPECT_EQ(sound->State("Music"), "Loud");
+    const device::PlayingId mood = sound->PostEvent("Mood");
+    if (sound->IsAvailable()) {
+      EXPECT_LT(Loudness(Hear(0.1f)), kSilent) << "the music bus is muted";
+      sound->PostEvent("Music_Unmute");
+      EXPECT_GT(Loudness(Hear(0.1f)), kHeard);
+      EXPECT_TRUE(sound->IsPlaying(mood));
+    } else {
+      sound->PostEvent("Music_Unmute");
+    }
+    EXPECT_FALSE(sound->IsBusMuted(SoundBus::Music));
+  }
 }
 
 TEST_F(SoundEngineTest, APlacedSoundFollowsItsObjectAndStopsWithIt) {

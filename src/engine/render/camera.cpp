@@ -25,7 +25,8 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
       .Field("depth", &Camera::depth)
       .Field("targetTexture", &Camera::targetTexture)
       .Field("drawsInterface", &Camera::drawsInterface)
-      .Field("isMain", &Camera::isMain);
+      .Field("isMain", &Camera::isMain)
+      .Field("layerCullDistances", &Camera::layerCullDistances);
 }
 
 namespace {
@@ -79,6 +80,13 @@ float WorldScale(const SceneObject& object) {
 
 float Camera::WorldNear() const { return nearClipPlane * WorldScale(Owner()); }
 float Camera::WorldFar() const { return farClipPlane * WorldScale(Owner()); }
+
+float Camera::WorldCullDistance(int layer) const {
+  const float given = layer >= 0 && static_cast<std::size_t>(layer) < layerCullDistances.size()
+                          ? layerCullDistances[static_cast<std::size_t>(layer)]
+                          : 0.0f;
+  return given > 0 ? given * WorldScale(Owner()) : WorldFar();
+}
 
 glm::mat4 Camera::ProjectionMatrix() const {
   // Left-handed camera space (z forward) maps to GL's clip space as it is: its depth also grows forward.

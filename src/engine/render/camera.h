@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/content/serializer.h"
 #include "engine/core/maths.h"
@@ -50,6 +51,12 @@ class Camera : public Component {
   bool drawsInterface = false;
   /// The main camera is the one that world queries look through: rays under a touch, finders, placement.
   bool isMain = false;
+  /// Per layer (index = layer, up to 32), how far away in metres its objects are still drawn; 0 or missing is the
+  /// far plane. Scaled with the camera, as the clip planes are.
+  std::vector<float> layerCullDistances;
+
+  /// How far away objects of `layer` are drawn, in world units.
+  float WorldCullDistance(int layer) const;
 
   /// The main camera that was enabled first among those enabled now; null when there is none.
   static Camera* Main();

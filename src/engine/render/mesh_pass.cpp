@@ -122,7 +122,7 @@ void DrawCameraScene(Engine& engine, RenderDevice& device, Camera& camera) {
     if (!mesh || mesh->indices.empty()) continue;
     glm::mat4 model = renderer->LocalToWorld();
     const Bounds bounds = renderer->WorldBounds();
-    if (Outside(planes, bounds)) {
+    if (Outside(planes, bounds) || glm::distance(bounds.Center(), eye) > camera.WorldCullDistance(renderer->Owner().layer)) {
       ++stats.culled;
       continue;
     }

@@ -3,6 +3,7 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/position_constraint.h"
 #include "engine/content/describe.h"
 #include "engine/navigation/register_navigation_types.h"
 #include "engine/physics/register_physics_types.h"
@@ -38,6 +39,7 @@ void RegisterEngineTypes() {
   Register<Animator>("Engine.Animation.Animator");
   Register<AnimatorController>("Engine.Animation.AnimatorController");
   Register<AnimationClip>("Engine.Animation.AnimationClip");
+  Register<PositionConstraint>("Engine.Animation.PositionConstraint");
   Register<ui::Sprite>("Engine.UI.Sprite");
   Register<ui::RectTransform>("Engine.UI.RectTransform");
   Register<ui::Canvas>("Engine.UI.Canvas");

@@ -14,6 +14,7 @@
 #include "game/items/catalogue/game_item_type.h"
 #include "game/items/catalogue/game_items_asset.h"
 #include "game/items/catalogue/game_items_initializer.h"
+#include "game/items/characters/register_characters_types.h"
 #include "game/items/dressing/register_dressing_types.h"
 #include "game/items/tags/control_tags_components.h"
 #include "game/items/tags/tag_asset.h"
@@ -69,6 +70,7 @@ void RegisterItemsTypes() {
   RegisterCareersTypes();
   RegisterDressingExtrasTypes();
   RegisterDressUpTypes();
+  RegisterCharactersTypes();
 }
 
 }  // namespace nelva

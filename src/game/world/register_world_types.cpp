@@ -15,6 +15,10 @@ void RegisterZoomTypes();
 void RegisterPortalTypes();
 void RegisterFadeTypes();
 void RegisterDayNightTypes();
+void RegisterSoundWorldTypes();
+void RegisterChestTypes();
+void RegisterIndicatorTypes();
+void RegisterGlobeTypes();
 
 void RegisterWorldTypes() {
   RegisterWorldObjectsTypes();
@@ -26,6 +30,10 @@ void RegisterWorldTypes() {
   RegisterPortalTypes();
   RegisterFadeTypes();
   RegisterDayNightTypes();
+  RegisterSoundWorldTypes();
+  RegisterChestTypes();
+  RegisterIndicatorTypes();
+  RegisterGlobeTypes();
   engine::Register<TrackingRig>("NelvaTravel.AR.TrackingRig");
 }
 

@@ -300,4 +300,20 @@ TEST_F(MeshScene, NightTurnsTheLightIntoMoonlight) {
   EXPECT_GT(night.b, 40) << "never black";
 }
 
+// A layer's cull distance stops drawing its objects beyond it (scaled with the camera, as the clip planes are);
+// 0 keeps the far plane.
+TEST_F(MeshScene, ALayersCullDistanceStopsDrawingItsFarObjects) {
+  SceneObject* near = Place(Box(), MakeMaterial("Unlit", Color{1, 0, 0, 1}), {-1, 0, 0}, "Near");
+  SceneObject* far = Place(Box(), MakeMaterial("Unlit", Color{0, 1, 0, 1}), {1, 0, 20}, "Far");
+  near->layer = far->layer = 3;
+  Shot();
+  EXPECT_EQ(Stats().meshes, 2);
+  eye->layerCullDistances = {0, 0, 0, 10};
+  Shot();
+  EXPECT_EQ(Stats().meshes, 1) << "the far box is 25 m away";
+  eye->Owner().localScale = Vector3{4};
+  Shot();
+  EXPECT_EQ(Stats().meshes, 2) << "at scale 4 the distance is 40 m";
+}
+
 }  // namespace

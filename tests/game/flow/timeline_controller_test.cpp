@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,27 @@ TEST_F(TimelineControllerTest, TimelinesArePlayedOnRequestByEventOrLauncherUntil
   int ended = 0;
   for (const std::string& line : Take()) ended += line == "ended";
   EXPECT_EQ(ended, 1);
+}
+
+// A player that plays on load has its tracks bound to its controller from the start: the controller binds itself
+// before it plays, as its own enabling (which registers it) comes after every component of the load woke.
+TEST(TimelinePlayOnAwake, TheTracksOfATimelinePlayedOnLoadActThroughTheController) {
+  flow_layer_test::RegisterTypes();
+  engine::Register<Recorder>("Test.Recorder");
+  flow_layer_test::notes.clear();
+  testing_support::TestGame game;
+  game.Write("assets/timelines.json", kAssets);
+  game.Write("scenes/main.json", R"({"objects": [
+    {"name": "Stage", "components": [
+      {"$type": "TimelinePlayer", "playableAsset": "Actions", "playOnAwake": true},
+      {"$type": "TimelinePlayerController", "timelinePlayer": "Stage"}, {"$type": "Test.Recorder"}]},
+    {"name": "DoorA", "components": [{"$type": "CallbackSceneActionReferenceHandler", "_registerList": "Registry",
+      "_referenceID": "A", "_callbacks": [{"target": "Stage", "component": "Test.Recorder", "method": "Note", "arg": "A acts"}]}]}
+  ]})");
+  game.Start();
+  game.Load("main");
+  game.Frame(12);
+  EXPECT_NE(std::find(flow_layer_test::notes.begin(), flow_layer_test::notes.end(), "A acts"), flow_layer_test::notes.end());
 }
 
 TEST(GameTimelineLoading, ClipsShorterThanAStepAndHoldsWithoutAFreeStepAfterThemAreRefused) {

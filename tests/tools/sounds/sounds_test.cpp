@@ -104,8 +104,10 @@ TEST(SoundRecipes, EveryBankNamesOnlySoundsThatExistAndLoadsAndPlaysOnTheLoopbac
     game.Frame();
     EXPECT_EQ(answers->results[Stem(bank, ".bank.json")], device::SoundResult::Success);
 
-    // Each event is heard on its own.
+    // Each event is heard on its own. Events that mute a bus or set a state play nothing (the sound engine's tests
+    // cover them), and posting them here would silence or change the events after them.
     for (const auto& [event, description] : root.at("events").items()) {
+      if (description.contains("action")) continue;
       const device::PlayingId id = sound.PostEvent(event);
       sound.Render(512);
       const std::vector<float> samples = sound.Render(desktop::OpenAlSoundEngine::kLoopbackRate / 2);

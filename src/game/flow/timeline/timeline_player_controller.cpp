@@ -51,7 +51,11 @@ TimelinePlayerController* TimelinePlayerController::ControllerOf(Ref<TimelinePla
 }
 
 void TimelinePlayerController::OnWake() {
-  if (timelinePlayer && timelinePlayer->playOnAwake) Play();
+  if (!timelinePlayer || !timelinePlayer->playOnAwake) return;
+  // Playing builds the timeline's tracks, which bind to the controller: the binding must be there before the
+  // enable hook registers the controller.
+  timelinePlayer->SetDefaultBinding(Ref<engine::Object>(this));
+  Play();
 }
 
 void TimelinePlayerController::OnEnabled() { Register(); }

@@ -3,6 +3,7 @@
 #include "game/foundation/common/application_quit.h"
 #include "game/foundation/common/asset_enum.h"
 #include "game/foundation/common/asset_game_events.h"
+#include "game/foundation/common/camera_layer_distance.h"
 #include "game/foundation/common/change_target_frame_rate.h"
 #include "game/foundation/common/described_asset.h"
 #include "game/foundation/common/generic_variable_asset.h"
@@ -26,6 +27,7 @@ void RegisterCommonTypes() {
   engine::Register<PersistentSceneObject>("com.ZEK.Common.PersistentSceneObject");
   engine::Register<ApplicationQuit>("com.ZEK.Common.ApplicationQuit");
   engine::Register<ChangeTargetFrameRate>("com.ZEK.Common.ChangeTargetFrameRate");
+  engine::Register<CameraLayerDistance>("NelvaTeam.Core.CameraLayerDistance");
 
   RegisterEventFamily<BoolAssetGameEvent>("com.ZEK.GameEvents.BoolAssetGameEvent");
   RegisterEventFamily<IntAssetGameEvent>("com.ZEK.GameEvents.IntAssetGameEvent");
