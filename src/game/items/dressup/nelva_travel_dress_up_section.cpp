@@ -7,6 +7,7 @@
 #include "engine/content/describe.h"
 #include "engine/scene/scene_object.h"
 #include "game/items/careers/nv_preset_game_item.h"
+#include "game/items/characters/game_character.h"
 #include "game/items/dressup/multi_preset_filler_by_character.h"
 #include "game/items/dressup/nv_dress_up_scroll.h"
 #include "game/items/dressup/selectable_button.h"
@@ -28,6 +29,8 @@ void NelvaTravelDressUpSection::Describe(engine::TypeBuilder<NelvaTravelDressUpS
       .Field("_presetFiller", &NelvaTravelDressUpSection::_presetFiller)
       .Field("_defaultCategoryAsset", &NelvaTravelDressUpSection::_defaultCategoryAsset)
       .Field("presets", &NelvaTravelDressUpSection::presets)
+      .Field("_nvCharSpawner", &NelvaTravelDressUpSection::_nvCharSpawner)
+      .Field("_characterGameItemRegisterAsset", &NelvaTravelDressUpSection::_characterGameItemRegisterAsset)
       .Field("_currentCharacter", &NelvaTravelDressUpSection::_currentCharacter)
       .Field("_characterItem", &NelvaTravelDressUpSection::_characterItem)
       .Field("_currentSelectedButton", &NelvaTravelDressUpSection::_currentSelectedButton)
@@ -74,6 +77,12 @@ void NelvaTravelDressUpSection::OnEnabled() {
   }
   if (WindowManager* windows = WindowManager::Instance().Get()) {
     windows->OnWindowPreHide.Add({this, &NelvaTravelDressUpSection::HandleOnWindowPreHide});
+  }
+  if (GameItemCharacterSpawner* spawner = _nvCharSpawner.Get()) {
+    const engine::Ref<CharacterGameItem> item = spawner->CurrentCharacter();
+    const engine::Ref<GameCharacter> unit =
+        _characterGameItemRegisterAsset ? _characterGameItemRegisterAsset->GetCharacter(item) : spawner->GetCharacter(item);
+    SetCharacter(unit ? unit->GetPlugin<DressableEntity>() : nullptr, engine::Ref<GameItem>(item.Get()));
   }
   previousOutfit = SavedCareer();
   confirmed_ = false;
@@ -200,9 +209,15 @@ void NelvaTravelDressUpSection::Wear(const engine::Ref<OutfitGameItem>& career) 
     SetCurrentOutfit(career->Name());
     return;
   }
-  std::string item = _characterItem->Name();
-  std::transform(item.begin(), item.end(), item.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  const std::string id = career->Name() + "_" + item;
+  // The career's own outfit for the character; the name rule only for a career that lists none.
+  std::string id;
+  if (const engine::Ref<NVPresetGameItem> outfit = career->GetOutfit(_characterItem)) {
+    id = outfit->GameItemID();
+  } else {
+    std::string item = _characterItem->Name();
+    std::transform(item.begin(), item.end(), item.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    id = career->Name() + "_" + item;
+  }
   if (DressableEntity* character = _currentCharacter.Get()) {
     if (!character->DressedWith({id})) character->DressWithPresets({id});
     if (CharacterDefinitionAsset* definition = character->CharacterDefinition().Get()) {

@@ -3,11 +3,11 @@
 // character at once; the player confirms, or leaves and gets the career worn before back. Lives on the popup's
 // view, which is built on opening and destroyed on closing.
 //
-// The character is handed over by whoever opens the popup (`SetCharacter`, before the window shows): its dressable
-// entity and its item. Whatever way the popup closes without a confirmation (the leave button, the back key), the
-// career worn before is put back and saved at once, so that what is worn, what is saved and the card chosen agree
-// even when the popup goes before the list has moved. The filler, the window, the careers and the saved progress
-// must be set; the events may be unset.
+// The character is the spawner's current character and its live unit in the register, taken when the popup is
+// enabled; whoever opens the popup may hand over another one (`SetCharacter`, before the window shows). Whatever way the popup
+// closes without a confirmation (the leave button, the back key), the career worn before is put back and saved at once, so that
+// what is worn, what is saved and the card chosen agree even when the popup goes before the list has moved. The filler, the
+// window, the careers and the saved progress must be set; the events may be unset.
 
 #include <string>
 #include <vector>
@@ -18,6 +18,8 @@
 #include "game/foundation/events/game_event.h"
 #include "game/items/careers/outfit_game_item.h"
 #include "game/items/careers/outfits_manager.h"
+#include "game/items/characters/character_game_item_register.h"
+#include "game/items/characters/game_item_character_spawner.h"
 #include "game/items/dressing/dressable_entity.h"
 #include "game/items/dressing/dressable_entity_game_events.h"
 #include "game/items/dressing/preset_category_asset.h"
@@ -67,6 +69,8 @@ class NelvaTravelDressUpSection : public engine::Component {
   engine::Ref<MultiPresetFiller> _presetFiller;
   engine::Ref<PresetCategoryAsset> _defaultCategoryAsset;
   std::vector<std::string> presets;
+  engine::Ref<GameItemCharacterSpawner> _nvCharSpawner;                         ///< may be unset: `SetCharacter` then
+  engine::Ref<CharacterGameItemRegisterAsset> _characterGameItemRegisterAsset;  ///< may be unset likewise
   engine::Ref<DressableEntity> _currentCharacter;
   engine::Ref<GameItem> _characterItem;
   engine::Ref<NVPresetScrollItem> _currentSelectedButton;

@@ -61,6 +61,10 @@ engine::Ref<PresetScrollItem> NVDressUpScroll::CreateItem(engine::Ref<PresetGame
 }
 
 std::string NVDressUpScroll::CareerOf(const std::string& presetId) const {
+  // The career that lists the outfit; the name rule only for an outfit of no career.
+  if (const engine::Ref<OutfitGameItem> career = _outfitsManager ? _outfitsManager->GetOutfitPackage(presetId) : nullptr) {
+    return career->Name();
+  }
   const std::size_t suffix = _characterItem ? _characterItem->Name().size() + 1 : 0;
   return presetId.size() > suffix ? presetId.substr(0, presetId.size() - suffix) : std::string();
 }

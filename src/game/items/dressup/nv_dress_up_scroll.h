@@ -43,7 +43,8 @@ class NVDressUpScroll : public PresetsScroll, public engine::ui::DragHandler {
   void DressWithPreset(engine::Ref<PresetGameItem> preset);
   /// Saves `careerName` as the career worn.
   void SetCurrentOutfit(const std::string& careerName);
-  /// The career of an outfit identifier: the identifier less "_" and the character item's name.
+  /// The career of an outfit identifier: the career that lists it, else the identifier less "_" and the character
+  /// item's name.
   std::string CareerOf(const std::string& presetId) const;
 
   void OnBeginDrag(engine::ui::PointerEvent& event) override;
