@@ -4,11 +4,17 @@
 
 #include "engine/content/describe.h"
 #include "engine/core/log.h"
+#include "engine/core/type.h"
+#include "engine/scene/callback_list.h"
 #include "engine/scene/scene_object.h"
 #include "game/foundation/common/extension_methods.h"
 #include "game/items/dressing/unit.h"
 
 namespace nelva {
+
+void NelvaTravelSpecificsHandler::AnimAddonData::Describe(engine::TypeBuilder<AnimAddonData>& type) {
+  type.Field("animStateAsset", &AnimAddonData::animStateAsset).Field("addonGameItem", &AnimAddonData::addonGameItem);
+}
 
 void NelvaTravelSpecificsHandler::Describe(engine::TypeBuilder<NelvaTravelSpecificsHandler>& type) {
   type.Base<UnitPlugin>()
@@ -18,26 +24,75 @@ void NelvaTravelSpecificsHandler::Describe(engine::TypeBuilder<NelvaTravelSpecif
       .Field("_visibleLegsParameter", &NelvaTravelSpecificsHandler::_visibleLegsParameter)
       .Field("_leftLegParameter", &NelvaTravelSpecificsHandler::_leftLegParameter)
       .Field("_rightLegParameter", &NelvaTravelSpecificsHandler::_rightLegParameter)
+      .Field("_animStateHandler", &NelvaTravelSpecificsHandler::_animStateHandler)
+      .Field("_addonsHandler", &NelvaTravelSpecificsHandler::_addonsHandler)
+      .Field("_addonDatas", &NelvaTravelSpecificsHandler::_addonDatas)
+      .Field("_currentAddons", &NelvaTravelSpecificsHandler::_currentAddons)
       .Field("_eventsAdded", &NelvaTravelSpecificsHandler::_eventsAdded)
       .Field("obj", &NelvaTravelSpecificsHandler::obj)
       .Field("_sequence", &NelvaTravelSpecificsHandler::_sequence)
       .Field("_maskTextureBody", &NelvaTravelSpecificsHandler::_maskTextureBody)
       .Method("DoTravelSpecifics", &NelvaTravelSpecificsHandler::DoTravelSpecifics)
-      .Method("OnEnadble", &NelvaTravelSpecificsHandler::OnEnadble);
+      .Method("OnEnadble", &NelvaTravelSpecificsHandler::OnEnadble)
+      .Method("HandleChangeAnimState", &NelvaTravelSpecificsHandler::HandleChangeAnimState);
 }
 
 void NelvaTravelSpecificsHandler::OnWake() { GetMaterials(); }
 
-void NelvaTravelSpecificsHandler::OnDisabled() { _eventsAdded = false; }
+void NelvaTravelSpecificsHandler::OnDisabled() {
+  if (AnimationStatesHandler* states = _animStateHandler.Get(); states && _eventsAdded) {
+    std::vector<engine::CallbackEntry>& entries = states->_onChange.entries;
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+      if (entry->target == Id() && entry->method && entry->method->name == "HandleChangeAnimState") {
+        entries.erase(entry);
+        break;
+      }
+    }
+  }
+  _eventsAdded = false;
+}
 
 void NelvaTravelSpecificsHandler::OnSetData() {
-  if (nelva::Unit* unit = Unit().Get()) obj = unit->GetPlugin<DressableEntity>();
+  if (nelva::Unit* unit = Unit().Get()) {
+    _animStateHandler = unit->GetPlugin<AnimationStatesHandler>();
+    _addonsHandler = unit->GetPlugin<AddonsHandler>();
+    obj = unit->GetPlugin<DressableEntity>();
+  }
   AddAnimEvents();
 }
 
 void NelvaTravelSpecificsHandler::AddAnimEvents() {
-  // The addon per animation state comes with the character's animation plug-ins; until the unit has them there
-  // is nothing to listen to, and the flag stays clear.
+  AnimationStatesHandler* states = _animStateHandler.Get();
+  if (!states || _eventsAdded) return;
+  // The plug-in's change list is an authored callback list; the listener joins it as content would bind it.
+  const engine::MethodInfo* method = engine::TypeOf<NelvaTravelSpecificsHandler>().FindMethod("HandleChangeAnimState");
+  if (!method) return;
+  engine::CallbackEntry entry;
+  entry.target = Id();
+  entry.method = method;
+  entry.arguments = engine::CallbackEntry::Arguments::Given;
+  states->_onChange.entries.push_back(entry);
+  _eventsAdded = true;
+}
+
+void NelvaTravelSpecificsHandler::HandleChangeAnimState(engine::Ref<AnimationStateAsset> state) {
+  AddonsHandler* addons = _addonsHandler.Get();
+  if (addons) {
+    for (const engine::Ref<AddonGameItem>& addon : _currentAddons) addons->RemoveAddon(addon);
+  }
+  _currentAddons.clear();
+  const AnimAddonData* data = GetAddonData(state);
+  if (!data || !addons) return;
+  addons->AddAddon(data->addonGameItem);
+  _currentAddons.push_back(data->addonGameItem);
+}
+
+const NelvaTravelSpecificsHandler::AnimAddonData* NelvaTravelSpecificsHandler::GetAddonData(
+    const engine::Ref<AnimationStateAsset>& state) const {
+  for (const AnimAddonData& data : _addonDatas) {
+    if (data.animStateAsset == state) return &data;
+  }
+  return nullptr;
 }
 
 void NelvaTravelSpecificsHandler::GetMaterials() {

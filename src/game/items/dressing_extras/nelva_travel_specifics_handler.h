@@ -1,7 +1,8 @@
 #pragma once
 // The character's plug-in that applies, inside every dressing request, what the game's presets carry beyond their
 // objects: the body mask of the loaded presets on the body material, the legs' visibility on the lower body
-// material and the morph links between presets. `DoTravelSpecifics` is a step of the authored dress sequence,
+// material and the morph links between presets; besides, it wears an addon while an animation state is set.
+// `DoTravelSpecifics` is a step of the authored dress sequence,
 // placed after the presets are loaded and before they are put on; it completes the step itself once the masks
 // have arrived. Lives on the character for as long as the character.
 //
@@ -20,6 +21,10 @@
 #include "engine/render/texture.h"
 #include "game/foundation/flow/sequence.h"
 #include "game/items/careers/qz_preset_game_item.h"
+#include "game/items/characters/addon_game_item.h"
+#include "game/items/characters/addons_handler.h"
+#include "game/items/characters/animation_state_asset.h"
+#include "game/items/characters/animation_states_handler.h"
 #include "game/items/dressing/dressable_entity.h"
 #include "game/items/dressing/preset_object.h"
 #include "game/items/dressing/unit_plugin.h"
@@ -28,14 +33,26 @@ namespace nelva {
 
 class NelvaTravelSpecificsHandler : public UnitPlugin {
  public:
+  /// The addon worn while one animation state is set.
+  struct AnimAddonData {
+    static void Describe(engine::TypeBuilder<AnimAddonData>& type);
+
+    engine::Ref<AnimationStateAsset> animStateAsset;
+    engine::Ref<AddonGameItem> addonGameItem;
+  };
+
   static void Describe(engine::TypeBuilder<NelvaTravelSpecificsHandler>& type);
 
   /// The sequence step: starts the routine that applies the request's extras and completes the step.
   void DoTravelSpecifics();
-  /// Public for content that enables the plug-in by hand; the listeners it adds belong to the character's
-  /// animation plug-ins, which this plug-in does not need for dressing.
+  /// Attaches the animation-state listener, as the unit's feeding does.
   void OnEnadble() { AddAnimEvents(); }
+  /// Listens to the animation-states plug-in once; nothing without one.
   void AddAnimEvents();
+  /// Takes off the previous state's addons and puts on the addon of `state`, when it has one.
+  void HandleChangeAnimState(engine::Ref<AnimationStateAsset> state);
+  /// The first entry for `state`; null when there is none.
+  const AnimAddonData* GetAddonData(const engine::Ref<AnimationStateAsset>& state) const;
   /// Takes the instances of the two body materials from the renderers under the plug-in's object.
   void GetMaterials();
   /// Every blend shape of the object's mesh back to 0.
@@ -59,6 +76,10 @@ class NelvaTravelSpecificsHandler : public UnitPlugin {
   std::string _visibleLegsParameter;                  ///< 1 when the legs show, else 0
   std::string _leftLegParameter;
   std::string _rightLegParameter;
+  engine::Ref<AnimationStatesHandler> _animStateHandler;  ///< taken from the unit
+  engine::Ref<AddonsHandler> _addonsHandler;              ///< taken from the unit
+  std::vector<AnimAddonData> _addonDatas;
+  std::vector<engine::Ref<AddonGameItem>> _currentAddons;  ///< attached for the current state
   bool _eventsAdded = false;
   engine::Ref<DressableEntity> obj;               ///< the unit's dressable entity
   engine::Ref<Sequence> _sequence;                ///< the dress sequence whose step this completes

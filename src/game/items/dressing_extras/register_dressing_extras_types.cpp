@@ -1,5 +1,6 @@
 #include "engine/content/describe.h"
 #include "game/items/dressing_extras/nelva_travel_specifics_handler.h"
+#include "game/items/dressing_extras/nv_game_character.h"
 #include "game/items/dressing_extras/nv_missing_hair_replacer.h"
 #include "game/items/dressing_extras/nv_simple_missing_hair_replacer.h"
 
@@ -7,6 +8,8 @@ namespace nelva {
 
 void RegisterDressingExtrasTypes() {
   engine::Register<NelvaTravelSpecificsHandler>("NelvaTravel.Dressing.NelvaTravelSpecificsHandler");
+  engine::Register<NelvaTravelSpecificsHandler::AnimAddonData>("NelvaTravel.Dressing.NelvaTravelSpecificsHandler.AnimAddonData");
+  engine::Register<NVGameCharacter>("NelvaTravel.GameCharacterSystem.NVGameCharacter");
   engine::Register<NVMissingHairReplacer>("NelvaTravel.GameCharacterSystem.NVMissingHairReplacer");
   engine::Register<NVMissingHairReplacer::DefaultHairPresetByDefinition>(
       "NelvaTravel.GameCharacterSystem.NVMissingHairReplacer.DefaultHairPresetByDefinition");

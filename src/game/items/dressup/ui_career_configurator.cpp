@@ -11,6 +11,7 @@ void UI_Career_Configurator::Describe(engine::TypeBuilder<UI_Career_Configurator
       .Field("defaultOutfit", &UI_Career_Configurator::defaultOutfit)
       .Field("tagged", &UI_Career_Configurator::tagged)
       .Field("_careerInfo", &UI_Career_Configurator::_careerInfo)
+      .Field("_nvCharSpawner", &UI_Career_Configurator::_nvCharSpawner)
       .Field("popup", &UI_Career_Configurator::popup)
       .Field("desaturate", &UI_Career_Configurator::desaturate)
       .Method("ShowPopUp", &UI_Career_Configurator::ShowPopUp);

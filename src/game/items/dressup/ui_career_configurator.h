@@ -5,12 +5,14 @@
 // `defaultOutfit` set it shows that career by itself on its first frame.
 //
 // The badge, the tagged component, the popup template and the grey material may be unset and are then skipped.
-// The current character is the item whose outfit the thumbnail shows: null shows no thumbnail.
+// The current character is the item whose outfit the thumbnail shows: the one its list set, else the spawner's;
+// none shows no thumbnail.
 
 #include "engine/content/template.h"
 #include "engine/core/ref.h"
 #include "engine/render/material.h"
 #include "game/items/careers/outfit_game_item.h"
+#include "game/items/characters/game_item_character_spawner.h"
 #include "game/items/dressup/ui_career_info.h"
 #include "game/items/tags/tags_component.h"
 #include "game/items/unlock/ui_game_item.h"
@@ -23,7 +25,10 @@ class UI_Career_Configurator : public UI_GameItem<OutfitGameItem> {
   static void Describe(engine::TypeBuilder<UI_Career_Configurator>& type);
 
   /// The character whose outfit the card shows; set by whoever knows the current character.
-  engine::Ref<GameItem> CurrentCharacter() const { return currentCharacter; }
+  engine::Ref<GameItem> CurrentCharacter() const {
+    if (currentCharacter || !_nvCharSpawner) return currentCharacter;
+    return engine::Ref<GameItem>(_nvCharSpawner->CurrentCharacter().Get());
+  }
   void SetCurrentCharacter(engine::Ref<GameItem> character) { currentCharacter = character; }
 
   /// The availability service holds the career as unlocked.
@@ -38,7 +43,8 @@ class UI_Career_Configurator : public UI_GameItem<OutfitGameItem> {
   engine::Ref<OutfitGameItem> defaultOutfit;
   engine::Ref<TagsComponent> tagged;
   engine::Ref<UI_Career_Info> _careerInfo;
-  engine::Ref<engine::Template> popup;  ///< its root carries the career's information popup
+  engine::Ref<GameItemCharacterSpawner> _nvCharSpawner;  ///< may be unset
+  engine::Ref<engine::Template> popup;                   ///< its root carries the career's information popup
   engine::Ref<engine::Material> desaturate;
   engine::Ref<GameItem> currentCharacter;
 
