@@ -7,6 +7,7 @@
 #include "engine/core/errors.h"
 #include "engine/scene/engine.h"
 #include "game/items/careers/nv_preset_game_item.h"
+#include "game/items/characters/game_character.h"
 #include "game/items/dressup/nv_preset_scroll_item.h"
 #include "game/items/dressup/ui_career_configurator.h"
 #include "game/items/dressup/ui_career_info.h"
@@ -22,6 +23,8 @@ void NVDressUpScroll::Describe(engine::TypeBuilder<NVDressUpScroll>& type) {
       .Field("outfitFTUE", &NVDressUpScroll::outfitFTUE)
       .Field("dataBase", &NVDressUpScroll::dataBase)
       .Field("_isDragging", &NVDressUpScroll::_isDragging)
+      .Field("_spawner", &NVDressUpScroll::_spawner)
+      .Field("_register", &NVDressUpScroll::_register)
       .Field("_character", &NVDressUpScroll::_character)
       .Field("_characterItem", &NVDressUpScroll::_characterItem);
 }
@@ -71,6 +74,11 @@ std::string NVDressUpScroll::CareerOf(const std::string& presetId) const {
 
 void NVDressUpScroll::DressWithPreset(engine::Ref<PresetGameItem> preset) {
   if (!preset || !_gameItemAvailability->IsAvailable(engine::Ref<GameItem>(preset.Get()))) return;
+  if (!_character && _spawner) {
+    const engine::Ref<CharacterGameItem> item = _spawner->CurrentCharacter();
+    const engine::Ref<GameCharacter> unit = _register ? _register->GetCharacter(item) : _spawner->GetCharacter(item);
+    SetCharacter(unit ? unit->GetPlugin<DressableEntity>() : nullptr, engine::Ref<GameItem>(item.Get()));
+  }
   DressableEntity* character = _character.Get();
   if (!character) return;
   const std::string id = preset->GameItemID();

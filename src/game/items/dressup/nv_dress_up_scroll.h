@@ -4,7 +4,8 @@
 // the tutorial's career counts as unlocked. Lives on the popup's scroll view, for the popup's life.
 //
 // The current character is handed over by the popup (`SetCharacter`): its dressable entity, which is dressed, and
-// its item, whose name ends every outfit identifier. Without them a centred card dresses nothing. The tutorial
+// its item. Without one, the spawner's current character and its live unit in the register stand in; without
+// those either, a centred card dresses nothing. The tutorial
 // database and career may be unset (no tutorial); the careers, availability and saved progress must be set.
 
 #include <string>
@@ -17,6 +18,8 @@
 #include "game/items/availability/game_item_availability_asset.h"
 #include "game/items/careers/outfit_game_item.h"
 #include "game/items/careers/outfits_manager.h"
+#include "game/items/characters/character_game_item_register.h"
+#include "game/items/characters/game_item_character_spawner.h"
 #include "game/items/dressing/dressable_entity.h"
 #include "game/items/dressup/presets_scroll.h"
 
@@ -58,6 +61,8 @@ class NVDressUpScroll : public PresetsScroll, public engine::ui::DragHandler {
   engine::Ref<OutfitGameItem> outfitFTUE;
   engine::Ref<FtueDatabase> dataBase;
   bool _isDragging = false;
+  engine::Ref<GameItemCharacterSpawner> _spawner;         ///< may be unset
+  engine::Ref<CharacterGameItemRegisterAsset> _register;  ///< may be unset
   engine::Ref<DressableEntity> _character;
   engine::Ref<GameItem> _characterItem;
 
