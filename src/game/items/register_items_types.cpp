@@ -31,6 +31,8 @@ namespace nelva {
 
 void RegisterUnlockTypes();
 void RegisterCareersTypes();
+void RegisterDressingExtrasTypes();
+void RegisterDressUpTypes();
 
 void RegisterItemsTypes() {
   engine::Register<GameItem>("NelvaTeam.GameItems.GameItem");
@@ -66,6 +68,8 @@ void RegisterItemsTypes() {
   RegisterDressingTypes();
   RegisterUnlockTypes();
   RegisterCareersTypes();
+  RegisterDressingExtrasTypes();
+  RegisterDressUpTypes();
   RegisterCharactersTypes();
 }
 

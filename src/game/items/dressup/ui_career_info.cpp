@@ -1,0 +1,38 @@
+#include "game/items/dressup/ui_career_info.h"
+
+#include "engine/content/describe.h"
+#include "game/foundation/common/extension_methods.h"
+
+namespace nelva {
+
+void UI_Career_Info::Describe(engine::TypeBuilder<UI_Career_Info>& type) {
+  type.Base<engine::Component>()
+      .Field("careerName", &UI_Career_Info::careerName)
+      .Field("icon", &UI_Career_Info::icon)
+      .Field("tintableGraphics", &UI_Career_Info::tintableGraphics);
+}
+
+void UI_Career_Info::Init(engine::Ref<GameItem> career) {
+  auto* shown = dynamic_cast<OutfitGameItem*>(career.Get());
+  if (!shown) return;
+  _career = shown;
+  if (NVLocalizedText* name = careerName.Get()) name->SetKey(shown->GetNameKey());
+  if (icon && shown->Icon().RuntimeKeyIsValid()) {
+    loads_.push_back(shown->Icon());
+    ExtensionMethods::LoadReferencedAsset<engine::ui::Sprite>(loads_.back(), {this, &UI_Career_Info::IconLoaded});
+  }
+  for (const engine::Ref<engine::ui::Graphic>& graphic : tintableGraphics) {
+    if (engine::ui::Graphic* tinted = graphic.Get()) tinted->color = shown->BaseColor();
+  }
+}
+
+void UI_Career_Info::IconLoaded(engine::Ref<engine::ui::Sprite> sprite) {
+  if (engine::ui::Image* image = icon.Get(); image && sprite) image->sprite = sprite;
+}
+
+void UI_Career_Info::OnDestroyed() {
+  for (engine::AssetReference& load : loads_) load.ReleaseAsset();
+  loads_.clear();
+}
+
+}  // namespace nelva

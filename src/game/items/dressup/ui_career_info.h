@@ -1,0 +1,43 @@
+#pragma once
+// The career badge of cards, widgets and popups: the career's name, its icon and its colour on the graphics that
+// take it. Every part may be unset and is then skipped; a career without an icon leaves the icon's sprite as it
+// was. The icon it loads is released when the badge is destroyed. Lives on its card or widget.
+
+#include <vector>
+
+#include "engine/content/asset_reference.h"
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "game/foundation/language/nv_localized_text.h"
+#include "game/items/careers/outfit_game_item.h"
+#include "game/items/travel/career_info_view.h"
+
+namespace nelva {
+
+class UI_Career_Info : public engine::Component, public ICareerInfoView {
+ public:
+  static void Describe(engine::TypeBuilder<UI_Career_Info>& type);
+
+  /// Shows `career`; anything that is not a career is ignored.
+  void Init(engine::Ref<GameItem> career) override;
+  /// The career shown last; null before the first.
+  engine::Ref<OutfitGameItem> Career() const { return _career; }
+
+  engine::Ref<NVLocalizedText> careerName;
+  engine::Ref<engine::ui::Image> icon;
+  std::vector<engine::Ref<engine::ui::Graphic>> tintableGraphics;
+
+ protected:
+  void OnDestroyed() override;
+
+ private:
+  void IconLoaded(engine::Ref<engine::ui::Sprite> sprite);
+
+  engine::Ref<OutfitGameItem> _career;
+  std::vector<engine::AssetReference> loads_;
+};
+
+}  // namespace nelva
