@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/type.h"
 #include "engine/scene/callback_list.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "game/foundation/common/extension_methods.h"
 #include "game/items/dressing/unit.h"
@@ -111,6 +112,17 @@ void NelvaTravelSpecificsHandler::GetMaterials() {
   }
 }
 
+void NelvaTravelSpecificsHandler::OnDestroyed() {
+  ReleaseMasks(loadingMasks_);
+  ReleaseMasks(heldMasks_);
+}
+
+void NelvaTravelSpecificsHandler::ReleaseMasks(std::vector<engine::AssetReference>& masks) {
+  if (!engine::Engine::Running()) return;
+  for (engine::AssetReference& mask : masks) mask.ReleaseAsset();
+  masks.clear();
+}
+
 void NelvaTravelSpecificsHandler::DoTravelSpecifics() { StartRoutine(DoTravelSpecificsRoutine(this)); }
 
 void NelvaTravelSpecificsHandler::MaskLoaded(engine::Ref<engine::Texture> texture) {
@@ -135,6 +147,7 @@ engine::Routine NelvaTravelSpecificsHandler::DoTravelSpecificsRoutine(engine::Re
       bodyMask = true;
       ++self->pendingMasks_;
       engine::AssetReference mask = preset->BodyMask();
+      self->loadingMasks_.push_back(mask);
       ExtensionMethods::LoadReferencedAsset<engine::Texture>(mask, {self.Get(), &NelvaTravelSpecificsHandler::MaskLoaded});
     }
   }
@@ -146,6 +159,9 @@ engine::Routine NelvaTravelSpecificsHandler::DoTravelSpecificsRoutine(engine::Re
   engine::Material* maskMaterial = self->_bodyMaskMaterial.Get();
   if (self->_maskTextureBody && maskMaterial) maskMaterial->SetTexture(self->_bodyMaskParameter, self->_maskTextureBody.Get());
   self->_maskTextureBody = nullptr;
+  // The masks of the last dressing are no longer shown: their loads go back, and this one's are kept instead.
+  self->ReleaseMasks(self->heldMasks_);
+  self->heldMasks_.swap(self->loadingMasks_);
 
   bool legsVisible = true;
   float left = 0;

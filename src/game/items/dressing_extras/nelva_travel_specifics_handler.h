@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/asset_reference.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/render/material.h"
@@ -88,6 +89,7 @@ class NelvaTravelSpecificsHandler : public UnitPlugin {
  protected:
   void OnWake() override;
   void OnDisabled() override;
+  void OnDestroyed() override;
 
  private:
   static engine::Routine DoTravelSpecificsRoutine(engine::Ref<NelvaTravelSpecificsHandler> self);
@@ -97,7 +99,12 @@ class NelvaTravelSpecificsHandler : public UnitPlugin {
                                           const engine::Ref<QZPresetGameItem>& preset) const;
   void MaskLoaded(engine::Ref<engine::Texture> texture);
 
+  /// Gives back the loads of the masks that the body no longer shows.
+  void ReleaseMasks(std::vector<engine::AssetReference>& masks);
+
   int pendingMasks_ = 0;
+  std::vector<engine::AssetReference> loadingMasks_;  ///< the masks the running step asked for
+  std::vector<engine::AssetReference> heldMasks_;     ///< the loads behind the mask that the body shows
 };
 
 }  // namespace nelva

@@ -197,5 +197,18 @@ TEST_F(DressingExtrasTest, LegsTakeTheLargestValuesUnlessAPieceHidesThem) {
   EXPECT_EQ(specifics->_bodyMaskMaterial->GetTexture("_BodyMask"), nullptr) << "no mask among the loaded pieces";
 }
 
+// The body holds one load of the mask that it shows: dressing in the masked piece again and again does not pile up
+// loads, and taking it off gives its load back.
+TEST_F(DressingExtrasTest, TheMaskShownHoldsOneLoadAndAMaskTakenOffGivesItsLoadBack) {
+  const engine::AssetReference mask("PilotMask");
+  for (int round = 0; round < 3; ++round) {
+    Dress({"pilot", "belt"});
+    Dress({"belt", "pilot"});
+  }
+  EXPECT_EQ(mask.LoadCount(), 1);
+  Dress({"skirt", "diver"});
+  EXPECT_EQ(mask.LoadCount(), 0);
+}
+
 }  // namespace
 }  // namespace dressing_extras_tests
