@@ -331,12 +331,14 @@ TEST_F(SoundEngineTest, APlacedSoundFollowsItsObjectAndStopsWithIt) {
 }
 
 TEST_F(SoundEngineTest, WithNoSoundCardItSaysSoOnceAndEverythingGoesOnInSilence) {
+  // The default device says once whether there is no card (as in CI); with a card it says nothing.
   Open(OpenAlSoundEngine::Output::Default);
-  if (sound->IsAvailable()) GTEST_SKIP() << "this machine has a sound card";
+  const bool card = sound->IsAvailable();
   Open(OpenAlSoundEngine::Output::None);
   int warnings = 0;
   for (const auto& line : game.Lines()) warnings += line.text.find("no sound card") != std::string::npos;
-  EXPECT_EQ(warnings, 1) << "the default device's warning, and none for the silent engine";
+  EXPECT_EQ(warnings, card ? 0 : 1) << "the default device's warning, and none for the silent engine";
+  EXPECT_FALSE(sound->IsAvailable());
   LoadTestBank();
   EXPECT_NE(sound->PostEvent("Hum", game.Engine().CreateObject("Thing")), 0u);
   sound->SetBusMuted(SoundBus::Music, true);
