@@ -101,7 +101,7 @@ class CharacterWorldTest : public ::testing::Test {
         {"$type": "Engine.AI.NavMeshAgent"}, {"$type": "Animator", "controller": "Moves"},
         {"$type": "CharacterRespawnController", "OnPortalCrossed": {"_Event": "Crossed"}, "OnEnvironmentChosen": {"_Event": "Chosen"},
          "OnGameStateInitialized": {"_Event": "Initialized"}, "OnChoosingCharacter": {"_Event": "Choosing"},
-         "m_Animator": "Walker", "trigger": "Greet", "agent": "Walker", "campState": "Camp", "boardState": "Board"},
+         "m_Animator": "Walker", "trigger": "Greet", "agent": "Walker", "campState": "Camp", "boardState": "Board", "boardScale": 0.25},
         {"$type": "ChangeCharacterPose", "OnPoseChanged": {"_Event": "Pose"}, "_stateAssets": ["Idle", "Wave", "Greet"],
          "timeBetweenPoses": 0.5, "_charState": "Walker/State"}],
        "children": [
@@ -259,8 +259,9 @@ TEST_F(CharacterWorldTest, EveryPoseIsPlayedOnceBeforeAnyRepeats) {
   EXPECT_TRUE(poses->GetChangeAvailability());
 }
 
-// The camp's initialisation warps the character to the camp's place, turned as the environment says, and arms
-// the greeting; the first inward crossing greets, a second one does not, and the next initialisation arms it again.
+// The camp's initialisation warps the character to the camp's place, turned as the environment says, the board's
+// to the board's, at the board's size; each arms the greeting: the first inward crossing greets, a second one
+// does not, and the next initialisation arms it again.
 TEST_F(CharacterWorldTest, TheCharacterStandsAtTheCampsPlaceAndGreetsOncePerCamp) {
   auto* controller = game.Find<nelva::CharacterRespawnController>("Walker");
   auto* animator = game.Find<engine::Animator>("Walker");
@@ -272,6 +273,9 @@ TEST_F(CharacterWorldTest, TheCharacterStandsAtTheCampsPlaceAndGreetsOncePerCamp
   EXPECT_NEAR(engine::maths::EulerAngles(walker->localRotation).y, 90, 0.1f);
   Initialize("Board");
   EXPECT_NEAR(glm::distance(walker->Position(), Vector3(-1, 0, 0)), 0, 1e-3f);
+  EXPECT_EQ(walker->localScale, Vector3(0.25f));
+  Initialize("Camp");
+  EXPECT_EQ(walker->localScale, Vector3(1));
 
   auto crossAndLook = [&](bool inside) {
     game.Asset<nelva::BoolGameEvent>("Crossed")->Raise(inside);

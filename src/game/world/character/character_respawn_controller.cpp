@@ -27,6 +27,7 @@ void CharacterRespawnController::Describe(engine::TypeBuilder<CharacterRespawnCo
       .Field("boardState", &CharacterRespawnController::boardState)
       .Field("currentEnvironment", &CharacterRespawnController::currentEnvironment)
       .Field("firstTime", &CharacterRespawnController::firstTime)
+      .Field("boardScale", &CharacterRespawnController::boardScale)
       .Method("RuntimePose", &CharacterRespawnController::RuntimePose)
       .Method("StopAgent", &CharacterRespawnController::StopAgent);
 }
@@ -80,6 +81,7 @@ void CharacterRespawnController::PoseNelvaOnBackground(engine::Ref<GameState> st
   } else if (state == boardState) {
     firstTime = true;
     ForceAgentFirstPositionOnBackground(state);
+    Owner().localScale = engine::Vector3(boardScale);
   }
 }
 

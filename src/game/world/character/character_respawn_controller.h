@@ -2,7 +2,8 @@
 // The character's place in a camp or on a board. When the camp or board state is initialised (`campState`,
 // `boardState`), its navigation agent is warped to the chosen environment's authored position for that kind of
 // scene and the greeting is armed; in the camp it also takes the environment's rotation and its own scale. The
-// first inward crossing of the portal after that sets the animator's greeting trigger, once. A portal crossing or
+// first inward crossing of the portal after that sets the animator's greeting trigger, once. On a board she takes
+// `boardScale`, the size of the board's things, since the board is life size as the camp is. A portal crossing or
 // the character choice stops the agent where it is. `OnActivateNelva` shows or hides the character.
 //
 // When it wakes on a character the spawner already holds, the agent is put where that character stands. The
@@ -50,6 +51,7 @@ class CharacterRespawnController : public engine::Component {
   engine::Ref<GameState> boardState;
   engine::Ref<EnvironmentGameItem> currentEnvironment;
   bool firstTime = true;  ///< the greeting is armed
+  float boardScale = 1;   ///< her size on a board
 
  protected:
   void OnWake() override;
