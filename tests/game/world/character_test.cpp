@@ -144,8 +144,8 @@ class CharacterWorldTest : public ::testing::Test {
 };
 
 // The menu's initialisation spawns the saved character, hidden until it is dressed, and the flow goes on once it
-// is. Coming back to the menu later places the content again but spawns nothing, and the flow goes on at once:
-// no dressing is coming to move it.
+// is. Coming back to the menu later places the content again and brings her back into it, but spawns nothing,
+// and the flow goes on at once: no dressing is coming to move it.
 TEST_F(CharacterWorldTest, TheMenuWaitsForTheDressedCharacterOnlyWhileOneIsDressing) {
   Initialize("Menu");
   const engine::Ref<nelva::GameCharacter> nelva = characterSpawner->spawnedObject;
@@ -158,8 +158,12 @@ TEST_F(CharacterWorldTest, TheMenuWaitsForTheDressedCharacterOnlyWhileOneIsDress
   EXPECT_EQ(nextSteps.count, 1);
 
   State("Menu")->currentStatus = Status::Loaded | Status::Initialized | Status::Started;
+  nelva->Owner().SetPosition({3, 0, 1});  // walked away on a board
+  nelva->Owner().localScale = Vector3(0.2f);
   game.Frame(2);
   Initialize("Menu");
+  EXPECT_EQ(nelva->Owner().Position(), Vector3(0)) << "back where she was spawned";
+  EXPECT_EQ(nelva->Owner().localScale, Vector3(1));
   EXPECT_EQ(nextSteps.count, 2) << "she is there already";
   EXPECT_EQ(characterSpawner->spawnedObject, nelva);
   EXPECT_EQ(spawner->SpawnedCharacters().size(), 1u);

@@ -3,6 +3,7 @@
 #include "device/tracking.h"
 #include "engine/content/describe.h"
 #include "engine/core/log.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
@@ -78,9 +79,21 @@ void CharacterSpawner::PoseCharacter() {
   }
   if (!spawnedObject && !respawning) {
     if (NVGameItemCharacterSpawner* spawner = _charSpawnerAsset.Get()) HandleChangeCurrentCharacter(spawner->CurrentCharacter());
+  } else if (spawnedObject) {
+    BringBackToContent();
   }
   // A character that is there already, or one that could not be made, sends no dressing to wait for.
   if (!dressing_) NextStep();
+}
+
+// Where she was spawned and at her own size, so that she stands in the content again wherever a camp or a board
+// had her walk.
+void CharacterSpawner::BringBackToContent() {
+  engine::SceneObject& character = spawnedObject->Owner();
+  character.SetPosition(engine::Vector3(0));
+  character.SetRotation(engine::Quaternion(1, 0, 0, 0));
+  character.localScale = engine::Vector3(1);
+  if (engine::NavMeshAgent* agent = character.GetComponent<engine::NavMeshAgent>()) agent->ResetPath();
 }
 
 void CharacterSpawner::HandleChangeCurrentCharacter(engine::Ref<CharacterGameItem> c) {

@@ -3,7 +3,8 @@
 // is initialised (authored: the flow's initialised event), the content root `ArContent` is shown at the plane's
 // centre, the AR origin is turned to face the camera and moved so that the camera stands `distanceToCamera` from
 // it, and the current character is spawned under `ArContent` unless one has been asked for since the component
-// was last enabled (`respawning`). A spawned character stays hidden until it is dressed.
+// was last enabled (`respawning`). A spawned character stays hidden until it is dressed; one already there is put
+// back where it was spawned, its walk dropped.
 //
 // The state waits at its initialisation for the dressed character: a finished dressing moves the flow on while
 // the state is loaded and not yet started. When no dressing is pending as the state is initialised (the character
@@ -70,6 +71,7 @@ class CharacterSpawner : public engine::Component {
   void OnTutorialResetReaction();
   void OnCharacterDressed(engine::Ref<DressableEntity> entity);
   void DestroyLastCharacter();
+  void BringBackToContent();
 
   bool dressing_ = false;
   bool spawningNow_ = false;  ///< inside the spawner's call, where a reused character reports at once

@@ -92,9 +92,12 @@ void ARHUDManager::OnBackgroundChosenReaction(engine::Ref<EnvironmentGameItem> n
 void ARHUDManager::OnActivateHudReaction(bool active) {
   if (active) {
     Enable();
-  } else {
-    Owner().SetActive(false);
+    return;
   }
+  // The pointers themselves are switched off, so that showing one again lets it hear taps again.
+  if (AreaPointerHUD* arena = arenaHUD.Get()) arena->Disable();
+  if (PortalHUD* portal = portalHUD.Get()) portal->Disable();
+  Owner().SetActive(false);
 }
 
 void ARHUDManager::UsePortalHUD(bool usable) {
