@@ -263,8 +263,8 @@ TEST_F(CharacterWorldTest, EveryPoseIsPlayedOnceBeforeAnyRepeats) {
   EXPECT_TRUE(poses->GetChangeAvailability());
 }
 
-// The camp's initialisation warps the character to the camp's place, turned as the environment says, the board's
-// to the board's, at the board's size; each arms the greeting: the first inward crossing greets, a second one
+// The camp's initialisation warps the character to the camp's place, the board's to the board's at the board's
+// size, each turned as the environment says; each arms the greeting: the first inward crossing greets, a second one
 // does not, and the next initialisation arms it again.
 TEST_F(CharacterWorldTest, TheCharacterStandsAtTheCampsPlaceAndGreetsOncePerCamp) {
   auto* controller = game.Find<nelva::CharacterRespawnController>("Walker");
@@ -278,6 +278,7 @@ TEST_F(CharacterWorldTest, TheCharacterStandsAtTheCampsPlaceAndGreetsOncePerCamp
   Initialize("Board");
   EXPECT_NEAR(glm::distance(walker->Position(), Vector3(-1, 0, 0)), 0, 1e-3f);
   EXPECT_EQ(walker->localScale, Vector3(0.25f));
+  EXPECT_NEAR(engine::maths::EulerAngles(walker->localRotation).y, 90, 0.1f);
   Initialize("Camp");
   EXPECT_EQ(walker->localScale, Vector3(1));
 

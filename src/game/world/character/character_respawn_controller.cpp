@@ -71,18 +71,11 @@ void CharacterRespawnController::StopAgent() {
 
 void CharacterRespawnController::PoseNelvaOnBackground(engine::Ref<GameState> state) {
   if (!state) return;
-  if (state == campState) {
-    firstTime = true;
-    ForceAgentFirstPositionOnBackground(state);
-    Owner().localScale = engine::Vector3(1);
-    if (const EnvironmentGameItem* environment = currentEnvironment.Get()) {
-      Owner().localRotation = environment->CharacterRotation();
-    }
-  } else if (state == boardState) {
-    firstTime = true;
-    ForceAgentFirstPositionOnBackground(state);
-    Owner().localScale = engine::Vector3(boardScale);
-  }
+  if (state != campState && state != boardState) return;
+  firstTime = true;
+  ForceAgentFirstPositionOnBackground(state);
+  Owner().localScale = engine::Vector3(state == campState ? 1 : boardScale);
+  if (const EnvironmentGameItem* environment = currentEnvironment.Get()) Owner().localRotation = environment->CharacterRotation();
 }
 
 void CharacterRespawnController::ForceAgentFirstPositionOnBackground(engine::Ref<GameState> state) {

@@ -1,10 +1,11 @@
 #pragma once
 // The character's place in a camp or on a board. When the camp or board state is initialised (`campState`,
 // `boardState`), its navigation agent is warped to the chosen environment's authored position for that kind of
-// scene and the greeting is armed; in the camp it also takes the environment's rotation and its own scale. The
-// first inward crossing of the portal after that sets the animator's greeting trigger, once. On a board she takes
-// `boardScale`, the size of the board's things, since the board is life size as the camp is. A portal crossing or
-// the character choice stops the agent where it is. `OnActivateNelva` shows or hides the character.
+// scene, it takes the environment's rotation (facing the player as she arrives) and the greeting is armed. In the
+// camp it is at its own size; on a board at `boardScale`, the size of the board's things, since a board is built
+// life size as a camp is. The first inward crossing of the portal after that sets the animator's greeting
+// trigger, once. A portal crossing or the character choice stops the agent where it is. `OnActivateNelva` shows
+// or hides the character.
 //
 // When it wakes on a character the spawner already holds, the agent is put where that character stands. The
 // animator, the agent, the spawner and the states are authored and may be null; what needs one does nothing.

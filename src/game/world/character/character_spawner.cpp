@@ -1,5 +1,8 @@
 #include "game/world/character/character_spawner.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "device/tracking.h"
 #include "engine/content/describe.h"
 #include "engine/core/log.h"
@@ -61,6 +64,24 @@ void CharacterSpawner::OnStateInitialized(engine::Ref<GameState> state) {
   if (state && state == stateToSpawnCharacter) PoseCharacter();
 }
 
+// The floor straight ahead, looked down at, in the camera's local coordinates. The plane's centre as it was found
+// is where the camera then looked: once the phone has moved or tilts otherwise, it lies anywhere, in the air too.
+engine::Vector3 CharacterSpawner::FloorAhead(const engine::Camera& camera, const device::Tracking& tracking,
+                                             engine::Vector3 found) {
+  const engine::SceneObject& eye = camera.Owner();
+  const engine::Vector3 forward = eye.Forward();
+  const engine::Vector3 level = glm::length(engine::Vector2(forward.x, forward.z)) > 1e-4f
+                                    ? glm::normalize(engine::Vector3(forward.x, 0, forward.z))
+                                    : engine::Vector3(0, 0, 1);
+  constexpr float kLookDown = 0.6f;  // about 35 degrees under the horizon
+  const engine::Vector3 direction = glm::normalize(level + engine::Vector3(0, -kLookDown, 0));
+  std::vector<device::TrackingHit> hits;
+  if (!tracking.Raycast(eye.Position(), direction, hits) || hits.empty()) return found;
+  const auto nearest =
+      std::min_element(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
+  return eye.InverseTransformPoint(nearest->position);
+}
+
 void CharacterSpawner::PoseCharacter() {
   device::Tracking* tracking = engine::Engine::Current().Service<device::Tracking>();
   engine::SceneObject* origin = m_SessionOrigin ? m_SessionOrigin.Get() : (tracking ? tracking->RigOrigin() : nullptr);
@@ -68,7 +89,9 @@ void CharacterSpawner::PoseCharacter() {
   engine::SceneObject* content = ArContent.Get();
   const PoseOnPlane* plane = poseOnPlane.Get();
   if (origin && camera && content && plane) {
-    AdvancedVRTransformAllocator::ShowContentAt(*origin, *content, plane->CenterOfTheMainPlane(), engine::Quaternion(1, 0, 0, 0));
+    const engine::Vector3 found = plane->CenterOfTheMainPlane();
+    const engine::Vector3 point = tracking ? FloorAhead(*camera, *tracking, found) : found;
+    AdvancedVRTransformAllocator::ShowContentAt(*origin, *content, point, engine::Quaternion(1, 0, 0, 0));
     const float yaw = engine::maths::EulerAngles(camera->Owner().localRotation).y;
     origin->SetRotation(engine::maths::Euler({0, 180 - yaw, 0}));
     const engine::Vector3 eye = camera->Owner().Position();

@@ -1,10 +1,10 @@
 #pragma once
-// Places the AR content on the first floor plane and puts the chosen character in it. When `stateToSpawnCharacter`
-// is initialised (authored: the flow's initialised event), the content root `ArContent` is shown at the plane's
-// centre, the AR origin is turned to face the camera and moved so that the camera stands `distanceToCamera` from
-// it, and the current character is spawned under `ArContent` unless one has been asked for since the component
-// was last enabled (`respawning`). A spawned character stays hidden until it is dressed; one already there is put
-// back where it was spawned, its walk dropped.
+// Places the AR content on the floor and puts the chosen character in it. When `stateToSpawnCharacter` is
+// initialised (authored: the flow's initialised event), the content root `ArContent` is shown on the floor a
+// little ahead of the camera (at the first plane's centre when no floor is seen there), the AR origin is turned to face the
+// camera and moved so that the camera stands `distanceToCamera` from it, and the current character is spawned under `ArContent`
+// unless one has been asked for since the component was last enabled (`respawning`). A spawned character stays hidden until it is
+// dressed; one already there is put back where it was spawned, its walk dropped.
 //
 // The state waits at its initialisation for the dressed character: a finished dressing moves the flow on while
 // the state is loaded and not yet started. When no dressing is pending as the state is initialised (the character
@@ -22,9 +22,14 @@
 #include "game/items/characters/game_character.h"
 #include "game/items/dressing/dressable_entity_game_events.h"
 
-namespace engine {
-class SceneObject;
+namespace device {
+class Tracking;
 }
+
+namespace engine {
+class Camera;
+class SceneObject;
+}  // namespace engine
 
 namespace nelva {
 
@@ -72,6 +77,7 @@ class CharacterSpawner : public engine::Component {
   void OnCharacterDressed(engine::Ref<DressableEntity> entity);
   void DestroyLastCharacter();
   void BringBackToContent();
+  static engine::Vector3 FloorAhead(const engine::Camera& camera, const device::Tracking& tracking, engine::Vector3 found);
 
   bool dressing_ = false;
   bool spawningNow_ = false;  ///< inside the spawner's call, where a reused character reports at once
