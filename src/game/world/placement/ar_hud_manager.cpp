@@ -94,7 +94,8 @@ void ARHUDManager::OnActivateHudReaction(bool active) {
     Enable();
     return;
   }
-  // The pointers themselves are switched off, so that showing one again lets it hear taps again.
+  // The pointers go before the host: switched off from inside the host's own deactivation, one that is shown
+  // again would not hear taps.
   if (AreaPointerHUD* arena = arenaHUD.Get()) arena->Disable();
   if (PortalHUD* portal = portalHUD.Get()) portal->Disable();
   Owner().SetActive(false);
