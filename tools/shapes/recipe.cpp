@@ -142,6 +142,8 @@ std::string mirrored_name(const std::string& name) {
 }
 
 const glm::mat4 mirror_x = glm::scale(glm::mat4(1), glm::vec3(-1, 1, 1));
+// Body masks are a 4 x 4 grid of regions; the bottom row is never hidden.
+const glm::vec2 never_masked(0.125f, 0.875f);
 
 struct Transform {
   glm::vec3 translation{0};
@@ -424,6 +426,7 @@ class Builder {
     read_palette();
     read_bones();
     for (const Value& part : root_.at("parts").items()) read_part(part, glm::mat4(1), false, -1, std::nullopt);
+    share_one_material();
     if (root_.has("animations"))
       for (const Value& animation : section("animations").items()) read_animation(animation);
     return std::move(scene_);
@@ -440,6 +443,19 @@ class Builder {
     auto found = palette_.find(name.text());
     if (found == palette_.end()) name.fail("\"" + name.text() + "\" is not in the palette");
     return found->second;
+  }
+
+  // A model with texture coordinates is drawn with one mask over all its parts, so its colours move into the
+  // vertices and every part shares the white material "painted"; parts without "uv" read the cell never masked.
+  void share_one_material() {
+    if (std::none_of(scene_.meshes.begin(), scene_.meshes.end(), [](const SceneMesh& mesh) { return mesh.uv.has_value(); }))
+      return;
+    scene_.materials = {{"painted", glm::vec3(1)}};
+    for (SceneMesh& mesh : scene_.meshes) {
+      mesh.material = 0;
+      mesh.vertex_colours = true;
+      if (!mesh.uv) mesh.uv = never_masked;
+    }
   }
 
   int material(const std::string& name, glm::vec3 colour) {
@@ -505,7 +521,7 @@ class Builder {
   void read_part(const Value& part, const glm::mat4& parent_world, bool mirrored, int parent_node,
                  std::optional<int> parent_bone) {
     part.only({"name", "colour", "position", "rotation", "scale", "shape", "deform", "scatter", "paint", "smooth", "flat",
-               "mirror", "bone", "skin", "morphs", "parts", "note"});
+               "mirror", "bone", "skin", "morphs", "uv", "parts", "note"});
     build_part(part, parent_world, mirrored, parent_node, parent_bone);
     if (part.flag("mirror", false) && !mirrored) build_part(part, parent_world, true, parent_node, parent_bone);
   }
@@ -566,6 +582,11 @@ class Builder {
       out.name = name;
       out.shaded = shade(mesh, smooth);
       out.vertex_colours = painted;
+      if (part.has("uv")) {
+        out.uv = part.at("uv").vec2();
+        if (glm::any(glm::lessThan(*out.uv, glm::vec2(0))) || glm::any(glm::greaterThan(*out.uv, glm::vec2(1))))
+          part.at("uv").fail("a texture coordinate is between 0 and 1");
+      }
       out.material = painted ? material("painted", glm::vec3(1)) : material(colour_name, base);
       for (const MorphTarget& morph : morphs) {
         MorphTarget per_vertex{morph.name, {}};
@@ -585,8 +606,9 @@ class Builder {
       } else {
         scene_.nodes[static_cast<std::size_t>(node_index)].mesh = mesh_index;
       }
-    } else if (part.has("colour") || part.has("deform") || part.has("scatter") || part.has("paint") || part.has("morphs")) {
-      part.fail("has no \"shape\" for its colour, deformers, scatter, paint or morphs");
+    } else if (part.has("colour") || part.has("deform") || part.has("scatter") || part.has("paint") || part.has("morphs") ||
+               part.has("uv")) {
+      part.fail("has no \"shape\" for its colour, deformers, scatter, paint, morphs or uv");
     }
 
     if (part.has("parts"))

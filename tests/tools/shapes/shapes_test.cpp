@@ -168,6 +168,46 @@ TEST(ShapeOutput, IsTheSameBytesEachTimeAndReadsBackWithNamesWeightsAndMorphs) {
   EXPECT_TRUE(shared);
 }
 
+// A body's parts each read one cell of its mask: every mesh gets texture coordinates, the parts without any the
+// cell that is never hidden, and all of them one material, so that one mask reaches every part.
+TEST(ShapeOutput, GivesEachPartOfAModelWithTextureCoordinatesItsOwnCell) {
+  std::string recipe = R"({"palette": {"skin": "#f0b48c", "eye": "#202020"}, "parts": [
+    {"name": "arm_l", "colour": "skin", "uv": [0.625, 0.375], "mirror": true, "shape": {"type": "capsule"}},
+    {"name": "eye", "colour": "eye", "shape": {"type": "sphere"}}]})";
+  std::vector<unsigned char> bytes = to_glb(build_scene(parse_json(recipe, "body.shape.json")));
+  tinygltf::Model model;
+  tinygltf::TinyGLTF loader;
+  std::string error, warning;
+  ASSERT_TRUE(loader.LoadBinaryFromMemory(&model, &error, &warning, bytes.data(), static_cast<unsigned>(bytes.size()))) << error;
+  ASSERT_EQ(model.materials.size(), 1u);
+  std::map<std::string, glm::vec2> cells;
+  for (const tinygltf::Mesh& mesh : model.meshes) {
+    const tinygltf::Primitive& primitive = mesh.primitives[0];
+    EXPECT_EQ(primitive.material, 0);
+    ASSERT_TRUE(primitive.attributes.count("TEXCOORD_0")) << mesh.name;
+    ASSERT_TRUE(primitive.attributes.count("COLOR_0")) << mesh.name;
+    const tinygltf::Accessor& accessor = model.accessors[static_cast<std::size_t>(primitive.attributes.at("TEXCOORD_0"))];
+    EXPECT_EQ(accessor.count, model.accessors[static_cast<std::size_t>(primitive.attributes.at("POSITION"))].count);
+    const tinygltf::BufferView& view = model.bufferViews[static_cast<std::size_t>(accessor.bufferView)];
+    const auto* uv = reinterpret_cast<const float*>(model.buffers[0].data.data() + view.byteOffset + accessor.byteOffset);
+    cells[mesh.name] = {uv[2 * (accessor.count - 1)], uv[2 * (accessor.count - 1) + 1]};
+  }
+  EXPECT_EQ(cells["arm_l"], glm::vec2(0.625f, 0.375f));
+  EXPECT_EQ(cells["arm_r"], glm::vec2(0.625f, 0.375f));
+  EXPECT_EQ(cells["eye"], glm::vec2(0.125f, 0.875f));
+
+  // Models without texture coordinates keep one material a colour and write none.
+  tinygltf::Model plain;
+  bytes = to_glb(load_recipe(NELVA_SHAPES_TESTS_DIR "/arm.shape.json"));
+  ASSERT_TRUE(loader.LoadBinaryFromMemory(&plain, &error, &warning, bytes.data(), static_cast<unsigned>(bytes.size()))) << error;
+  EXPECT_EQ(plain.materials.size(), 3u);
+  for (const tinygltf::Mesh& mesh : plain.meshes) EXPECT_FALSE(mesh.primitives[0].attributes.count("TEXCOORD_0"));
+
+  EXPECT_EQ(error_of(R"({"palette": {"skin": "#f0b48c"}, "parts": [
+    {"name": "arm", "colour": "skin", "uv": [1.5, 0], "shape": {"type": "sphere"}}]})"),
+            "bad.shape.json:2: a texture coordinate is between 0 and 1");
+}
+
 void write_file(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
 
 const char* two_bones =
