@@ -426,7 +426,7 @@ class Builder {
     read_palette();
     read_bones();
     for (const Value& part : root_.at("parts").items()) read_part(part, glm::mat4(1), false, -1, std::nullopt);
-    merge_masked_parts();
+    merge_skinned_parts();
     if (root_.has("animations"))
       for (const Value& animation : section("animations").items()) read_animation(animation);
     return std::move(scene_);
@@ -445,11 +445,13 @@ class Builder {
     return found->second;
   }
 
-  // A body with texture coordinates is masked by one texture over all its parts, which a player can give only
-  // to one renderer: its parts become one mesh, with their colours in the vertices and the white material
-  // "painted", and the parts without "uv" read the cell that is never masked.
-  void merge_masked_parts() {
-    if (std::all_of(scene_.meshes.begin(), scene_.meshes.end(), [](const SceneMesh& mesh) { return mesh.uvs.empty(); })) return;
+  // The dressing gives a garment's blend shapes, colours and mask to one renderer, so a skinned model is one mesh:
+  // its parts' colours go into the vertices, with the white material "painted", and their blend shapes are merged
+  // by name. When any part has texture coordinates, the parts without read the cell that is never masked.
+  void merge_skinned_parts() {
+    if (bones_.empty() || scene_.meshes.empty()) return;
+    const bool textured =
+        std::any_of(scene_.meshes.begin(), scene_.meshes.end(), [](const SceneMesh& mesh) { return !mesh.uvs.empty(); });
     SceneMesh merged;
     merged.name = scene_.name;
     merged.vertex_colours = true;
@@ -469,10 +471,10 @@ class Builder {
       else
         out.colours.insert(out.colours.end(), count, scene_.materials[static_cast<std::size_t>(mesh.material)].colour);
       for (std::uint32_t index : mesh.shaded.indices) out.indices.push_back(index + offset);
-      if (mesh.uvs.empty())
-        merged.uvs.insert(merged.uvs.end(), count, never_masked);
-      else
+      if (!mesh.uvs.empty())
         merged.uvs.insert(merged.uvs.end(), mesh.uvs.begin(), mesh.uvs.end());
+      else if (textured)
+        merged.uvs.insert(merged.uvs.end(), count, never_masked);
       merged.joints.insert(merged.joints.end(), mesh.joints.begin(), mesh.joints.end());
       merged.weights.insert(merged.weights.end(), mesh.weights.begin(), mesh.weights.end());
       for (MorphTarget& target : merged.morphs) {

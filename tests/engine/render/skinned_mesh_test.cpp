@@ -353,7 +353,7 @@ TEST(SkinnedModel, AnArmBuiltByTheShapeToolBendsAtItsElbowAndSwellsByItsBlendSha
   HeadlessWindow().Attach(game.Engine());
   game.Load("start");
   auto* eye = game.Find<Camera>("Eye");
-  auto* limb = game.Find<SkinnedMeshRenderer>("Arm/limb");
+  auto* limb = game.Find<SkinnedMeshRenderer>("Arm/two_bone_arm");
   ASSERT_NE(limb, nullptr);
   EXPECT_EQ(limb->BoneNames(), (std::vector<std::string>{"shoulder", "elbow", "hand"}));
   const auto drawn = [eye](const Image& shot, Vector3 world) {

@@ -168,9 +168,9 @@ TEST(ShapeOutput, IsTheSameBytesEachTimeAndReadsBackWithNamesWeightsAndMorphs) {
   EXPECT_TRUE(shared);
 }
 
-// A body's parts each read one cell of its mask, which reaches one renderer only: they become one mesh with one
-// material, each part's vertices at its own cell, the parts without any at the cell that is never hidden.
-TEST(ShapeOutput, MergesTheMaskedPartsOfABodyIntoOneMeshWithACellEach) {
+// A skinned model is one mesh with one material, since the dressing reaches one renderer of it; a body's parts each
+// read one cell of its mask, the parts without any the cell that is never hidden.
+TEST(ShapeOutput, MergesASkinnedModelIntoOneMeshAndGivesEachMaskedPartItsCell) {
   std::string recipe = R"({"name": "doll", "palette": {"skin": "#f0b48c", "eye": "#202020"},
     "bones": [{"name": "root", "position": [0, 0, 0]}],
     "parts": [
@@ -209,11 +209,17 @@ TEST(ShapeOutput, MergesTheMaskedPartsOfABodyIntoOneMeshWithACellEach) {
   EXPECT_TRUE(attributes.count("TEXCOORD_0") && attributes.count("COLOR_0") && attributes.count("JOINTS_0"));
   EXPECT_EQ(model.skins[0].joints.size(), 1u);
 
-  // Models without texture coordinates keep one mesh a part, one material a colour, and write none.
-  Scene plain = load_recipe(NELVA_SHAPES_TESTS_DIR "/arm.shape.json");
-  EXPECT_EQ(plain.materials.size(), 3u);
-  EXPECT_EQ(plain.meshes.size(), 4u);
-  for (const SceneMesh& mesh : plain.meshes) EXPECT_TRUE(mesh.uvs.empty());
+  // A skinned model without texture coordinates is one mesh too, and writes none; a model without a skeleton
+  // keeps one mesh a part and one material a colour.
+  Scene arm = load_recipe(NELVA_SHAPES_TESTS_DIR "/arm.shape.json");
+  ASSERT_EQ(arm.meshes.size(), 1u);
+  EXPECT_TRUE(arm.meshes[0].uvs.empty());
+  Scene rigid = build_scene(parse_json(R"({"palette": {"red": "#ff0000", "blue": "#0000ff"}, "parts": [
+    {"name": "ball", "colour": "red", "shape": {"type": "sphere"}},
+    {"name": "box", "colour": "blue", "shape": {"type": "box"}}]})",
+                                       "rigid.shape.json"));
+  EXPECT_EQ(rigid.meshes.size(), 2u);
+  EXPECT_EQ(rigid.materials.size(), 2u);
 
   EXPECT_EQ(error_of(R"({"palette": {"skin": "#f0b48c"}, "bones": [{"name": "root", "position": [0, 0, 0]}], "parts": [
     {"name": "arm", "colour": "skin", "uv": [1.5, 0], "shape": {"type": "sphere"}}]})"),
