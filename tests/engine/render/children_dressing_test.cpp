@@ -2,7 +2,10 @@
 // masked material, and what a dressing brings besides its own pieces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,13 @@
 namespace {
 
 using namespace engine;
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
 using testing_support::HeadlessWindow;
 using Names = std::vector<std::string>;
 
@@ -34,6 +44,16 @@ class ChildrenDressingTest : public ::testing::Test {
   void SetUp() override {
     const std::filesystem::path source = NELVA_CONTENT_DIR;
     for (const char* folder : {"assets", "templates", "resources", "art", "scenes"}) game.CopyContent(source, folder);
+    // A cap that presses the crown down by 80, over Nelva's tucked hair, in the wardrobe.
+    game.Write("assets/test_cap.json", R"([
+      {"$type": "QZPresetGameItem", "$name": "test_cap", "_typeID": {"_enumValue": 11}, "_presetCategory": "CategoryGarment",
+       "_template": "presets/test_cap", "_usedSlots": ["SlotHair"], "_linked": ["hair_nelva_tucked"],
+       "_morphs": [{"morph": "MorphHat", "morphID": "MorphIDUnderHat", "direction": "OUTPUT", "value": 80}]}])");
+    game.Write("templates/presets/test_cap.json", R"({"name": "test_cap", "components": [
+      {"$type": "ModelInstance", "model": "ModelHatPhotographerCap"}, {"$type": "PresetObject"}]})");
+    std::string presets = ReadFile(source / "assets/characters/presets.json");
+    presets.replace(presets.find("\"hair_nelva\", \"hair_kemi\""), 0, "\"test_cap\", ");
+    game.Write("assets/characters/presets.json", presets);
     game.Start((std::filesystem::path(NELVA_SCREENSHOT_DIR).parent_path() / "content").string());
     HeadlessWindow().Attach(game.Engine());
     game.Load("characters_test");
@@ -52,8 +72,11 @@ class ChildrenDressingTest : public ::testing::Test {
   }
 
   void Dress(const std::string& name, Names ids) {
+    Child(name).DressablePlugin()->DressWithPresets(std::move(ids));
+    Settle(name);
+  }
+  void Settle(const std::string& name) {
     nelva::DressableEntity* entity = Child(name).DressablePlugin().Get();
-    entity->DressWithPresets(std::move(ids));
     for (int i = 0; i < 240 && entity->CurrentDressingData(); ++i) game.Frame();
     game.Frame();
   }
@@ -63,6 +86,15 @@ class ChildrenDressingTest : public ::testing::Test {
       names.push_back(worn->Owner().Name());
     }
     return names;
+  }
+
+  float Weight(const std::string& name, const std::string& preset, const char* shape) {
+    for (const Ref<nelva::PresetObject>& worn : Child(name).DressablePlugin()->CurrentPresets()) {
+      if (worn->Owner().Name() != preset) continue;
+      SkinnedMeshRenderer* mesh = worn->skinnedMesh().Get();
+      return mesh->GetBlendShapeWeight(mesh->GetBlendShapeIndex(shape));
+    }
+    return -1;
   }
 
   testing_support::TestGame game;
@@ -104,6 +136,22 @@ TEST_F(ChildrenDressingTest, TheBodysMaskHidesTheRegionsOfItsDarkCells) {
   mask->SetPixels(cells);
   Specifics("Nelva")._bodyMaskMaterial->SetTexture("_BodyMask", mask);
   EXPECT_TRUE(blue(HeadlessWindow().Screenshot())) << "the forearm is hidden";
+  EXPECT_EQ(game.Errors(), 0);
+}
+
+// A hat over the tucked hair takes the hair slot, and its output presses the crown of the hair loaded with it;
+// once nothing uses the slot, her own hair comes back by itself.
+TEST_F(ChildrenDressingTest, AHatPressesTheTuckedHairLoadedWithItAndHerOwnHairComesBack) {
+  Dress("Nelva", {"test_cap"});
+  const Names worn = Worn("Nelva");
+  EXPECT_EQ(std::count(worn.begin(), worn.end(), "hair_nelva_tucked"), 1);
+  EXPECT_EQ(std::count(worn.begin(), worn.end(), "hair_nelva"), 0);
+  EXPECT_FLOAT_EQ(Weight("Nelva", "hair_nelva_tucked", "UnderHat"), 80);
+
+  Child("Nelva").DressablePlugin()->ResetWithPresets({"career_startup_nelva"});
+  Settle("Nelva");
+  EXPECT_EQ(Worn("Nelva"),
+            (Names{"career_startup_nelva", "career_startup_nelva_bottom", "career_startup_nelva_shoes", "hair_nelva"}));
   EXPECT_EQ(game.Errors(), 0);
 }
 
