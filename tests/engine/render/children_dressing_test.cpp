@@ -44,15 +44,17 @@ class ChildrenDressingTest : public ::testing::Test {
   void SetUp() override {
     const std::filesystem::path source = NELVA_CONTENT_DIR;
     for (const char* folder : {"assets", "templates", "resources", "art", "scenes"}) game.CopyContent(source, folder);
-    // A cap that presses the crown down by 80, over Nelva's tucked hair, in the wardrobe.
-    game.Write("assets/test_cap.json", R"([
+    // A cap that presses the crown down by 80, over Nelva's tucked hair, and a smock that brings no shoes.
+    game.Write("assets/test_pieces.json", R"([
+      {"$type": "QZPresetGameItem", "$name": "test_smock", "_typeID": {"_enumValue": 11}, "_presetCategory": "CategoryGarment",
+       "_template": "presets/career_startup_nelva_top", "_usedSlots": ["SlotTop", "SlotBottom"]},
       {"$type": "QZPresetGameItem", "$name": "test_cap", "_typeID": {"_enumValue": 11}, "_presetCategory": "CategoryGarment",
        "_template": "presets/test_cap", "_usedSlots": ["SlotHair"], "_linked": ["hair_nelva_tucked"],
        "_morphs": [{"morph": "MorphHat", "morphID": "MorphIDUnderHat", "direction": "OUTPUT", "value": 80}]}])");
     game.Write("templates/presets/test_cap.json", R"({"name": "test_cap", "components": [
       {"$type": "ModelInstance", "model": "ModelHatPhotographerCap"}, {"$type": "PresetObject"}]})");
     std::string presets = ReadFile(source / "assets/characters/presets.json");
-    presets.replace(presets.find("\"hair_nelva\", \"hair_kemi\""), 0, "\"test_cap\", ");
+    presets.replace(presets.find("\"hair_nelva\", \"hair_kemi\""), 0, "\"test_cap\", \"test_smock\", ");
     game.Write("assets/characters/presets.json", presets);
     game.Start((std::filesystem::path(NELVA_SCREENSHOT_DIR).parent_path() / "content").string());
     HeadlessWindow().Attach(game.Engine());
@@ -152,6 +154,17 @@ TEST_F(ChildrenDressingTest, AHatPressesTheTuckedHairLoadedWithItAndHerOwnHairCo
   Settle("Nelva");
   EXPECT_EQ(Worn("Nelva"),
             (Names{"career_startup_nelva", "career_startup_nelva_bottom", "career_startup_nelva_shoes", "hair_nelva"}));
+  EXPECT_EQ(game.Errors(), 0);
+}
+
+// An outfit that brings no shoes leaves the feet to the child's own default shoes, which the next outfit with shoes
+// takes off again.
+TEST_F(ChildrenDressingTest, FeetThatAnOutfitLeavesEmptyGetTheChildsDefaultShoes) {
+  Dress("Nelva", {"test_smock"});
+  EXPECT_EQ(Worn("Nelva"), (Names{"hair_nelva", "test_smock", "default_shoes_nelva"}));
+  Dress("Nelva", {"career_startup_nelva"});
+  EXPECT_EQ(Worn("Nelva"),
+            (Names{"hair_nelva", "career_startup_nelva", "career_startup_nelva_bottom", "career_startup_nelva_shoes"}));
   EXPECT_EQ(game.Errors(), 0);
 }
 
