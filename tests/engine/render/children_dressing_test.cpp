@@ -102,13 +102,15 @@ class ChildrenDressingTest : public ::testing::Test {
   testing_support::TestGame game;
 };
 
-// The skin material's instance on the body is the specifics handler's, and a mask on it hides the regions whose
-// cells are dark: here only the forearms, on the screen where Nelva's left forearm is.
+// The skin material's instance on the body is the specifics handler's, with the startup outfit's mask on it; a mask
+// hides the regions whose cells are dark: here only the forearms, on the screen where Nelva's left forearm is.
 TEST_F(ChildrenDressingTest, TheBodysMaskHidesTheRegionsOfItsDarkCells) {
   for (const char* name : {"Nelva", "Kemi", "Mira"}) {
     Material* body = Specifics(name)._bodyMaskMaterial.Get();
     ASSERT_NE(body, nullptr) << name;
     EXPECT_EQ(body->Name(), "ModelChar" + std::string(name) + "Body/painted (Instance)");
+    const Texture* startup = body->GetTexture("_BodyMask");
+    EXPECT_EQ(startup ? startup->Name() : "none", "MaskCareerStartup" + std::string(name)) << "the startup outfit's mask";
   }
 
   SceneObject* eye = game.Engine().CreateObject("Eye");
