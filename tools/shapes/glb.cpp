@@ -122,10 +122,7 @@ std::vector<unsigned char> to_glb(const Scene& scene) {
 
   for (const SceneMesh& mesh : scene.meshes) {
     tinygltf::Primitive primitive;
-    if (mesh.uv) {
-      std::vector<glm::vec2> uvs(mesh.shaded.positions.size(), *mesh.uv);
-      primitive.attributes["TEXCOORD_0"] = writer.vectors(uvs, false);
-    }
+    if (!mesh.uvs.empty()) primitive.attributes["TEXCOORD_0"] = writer.vectors(mesh.uvs, false);
     primitive.mode = TINYGLTF_MODE_TRIANGLES;
     primitive.material = mesh.material;
     primitive.attributes["POSITION"] = writer.vectors(mesh.shaded.positions, true);

@@ -426,7 +426,7 @@ class Builder {
     read_palette();
     read_bones();
     for (const Value& part : root_.at("parts").items()) read_part(part, glm::mat4(1), false, -1, std::nullopt);
-    share_one_material();
+    merge_skinned_parts();
     if (root_.has("animations"))
       for (const Value& animation : section("animations").items()) read_animation(animation);
     return std::move(scene_);
@@ -445,17 +445,58 @@ class Builder {
     return found->second;
   }
 
-  // A model with texture coordinates is drawn with one mask over all its parts, so its colours move into the
-  // vertices and every part shares the white material "painted"; parts without "uv" read the cell never masked.
-  void share_one_material() {
-    if (std::none_of(scene_.meshes.begin(), scene_.meshes.end(), [](const SceneMesh& mesh) { return mesh.uv.has_value(); }))
-      return;
-    scene_.materials = {{"painted", glm::vec3(1)}};
-    for (SceneMesh& mesh : scene_.meshes) {
-      mesh.material = 0;
-      mesh.vertex_colours = true;
-      if (!mesh.uv) mesh.uv = never_masked;
+  // The dressing gives a garment's blend shapes, colours and mask to one renderer, so a skinned model is one mesh:
+  // its parts' colours go into the vertices, with the white material "painted", and their blend shapes are merged
+  // by name. When any part has texture coordinates, the parts without read the cell that is never masked.
+  void merge_skinned_parts() {
+    if (bones_.empty() || scene_.meshes.empty()) return;
+    const bool textured =
+        std::any_of(scene_.meshes.begin(), scene_.meshes.end(), [](const SceneMesh& mesh) { return !mesh.uvs.empty(); });
+    SceneMesh merged;
+    merged.name = scene_.name;
+    merged.vertex_colours = true;
+    std::vector<std::string> morph_names;
+    for (const SceneMesh& mesh : scene_.meshes)
+      for (const MorphTarget& morph : mesh.morphs)
+        if (std::find(morph_names.begin(), morph_names.end(), morph.name) == morph_names.end()) morph_names.push_back(morph.name);
+    for (const std::string& name : morph_names) merged.morphs.push_back({name, {}});
+    for (const SceneMesh& mesh : scene_.meshes) {
+      const std::size_t count = mesh.shaded.positions.size();
+      const auto offset = static_cast<std::uint32_t>(merged.shaded.positions.size());
+      Shaded& out = merged.shaded;
+      out.positions.insert(out.positions.end(), mesh.shaded.positions.begin(), mesh.shaded.positions.end());
+      out.normals.insert(out.normals.end(), mesh.shaded.normals.begin(), mesh.shaded.normals.end());
+      if (mesh.vertex_colours)
+        out.colours.insert(out.colours.end(), mesh.shaded.colours.begin(), mesh.shaded.colours.end());
+      else
+        out.colours.insert(out.colours.end(), count, scene_.materials[static_cast<std::size_t>(mesh.material)].colour);
+      for (std::uint32_t index : mesh.shaded.indices) out.indices.push_back(index + offset);
+      if (!mesh.uvs.empty())
+        merged.uvs.insert(merged.uvs.end(), mesh.uvs.begin(), mesh.uvs.end());
+      else if (textured)
+        merged.uvs.insert(merged.uvs.end(), count, never_masked);
+      merged.joints.insert(merged.joints.end(), mesh.joints.begin(), mesh.joints.end());
+      merged.weights.insert(merged.weights.end(), mesh.weights.begin(), mesh.weights.end());
+      for (MorphTarget& target : merged.morphs) {
+        auto own =
+            std::find_if(mesh.morphs.begin(), mesh.morphs.end(), [&](const MorphTarget& m) { return m.name == target.name; });
+        if (own == mesh.morphs.end())
+          target.offsets.insert(target.offsets.end(), count, glm::vec3(0));
+        else
+          target.offsets.insert(target.offsets.end(), own->offsets.begin(), own->offsets.end());
+      }
     }
+    scene_.meshes = {std::move(merged)};
+    scene_.materials = {{"painted", glm::vec3(1)}};
+    // Skinned parts are nodes of their own after the bones, at the top; one node takes their place.
+    std::erase_if(scene_.roots, [&](int node) { return scene_.nodes[static_cast<std::size_t>(node)].skinned; });
+    std::erase_if(scene_.nodes, [](const SceneNode& node) { return node.skinned; });
+    SceneNode node;
+    node.name = scene_.name;
+    node.mesh = 0;
+    node.skinned = true;
+    scene_.nodes.push_back(node);
+    scene_.roots.push_back(static_cast<int>(scene_.nodes.size()) - 1);
   }
 
   int material(const std::string& name, glm::vec3 colour) {
@@ -583,9 +624,11 @@ class Builder {
       out.shaded = shade(mesh, smooth);
       out.vertex_colours = painted;
       if (part.has("uv")) {
-        out.uv = part.at("uv").vec2();
-        if (glm::any(glm::lessThan(*out.uv, glm::vec2(0))) || glm::any(glm::greaterThan(*out.uv, glm::vec2(1))))
+        glm::vec2 uv = part.at("uv").vec2();
+        if (glm::any(glm::lessThan(uv, glm::vec2(0))) || glm::any(glm::greaterThan(uv, glm::vec2(1))))
           part.at("uv").fail("a texture coordinate is between 0 and 1");
+        if (!skinned) part.at("uv").fail("texture coordinates are for skinned bodies, and the model has no \"bones\"");
+        out.uvs.assign(out.shaded.positions.size(), uv);
       }
       out.material = painted ? material("painted", glm::vec3(1)) : material(colour_name, base);
       for (const MorphTarget& morph : morphs) {

@@ -353,7 +353,7 @@ TEST(SkinnedModel, AnArmBuiltByTheShapeToolBendsAtItsElbowAndSwellsByItsBlendSha
   HeadlessWindow().Attach(game.Engine());
   game.Load("start");
   auto* eye = game.Find<Camera>("Eye");
-  auto* limb = game.Find<SkinnedMeshRenderer>("Arm/limb");
+  auto* limb = game.Find<SkinnedMeshRenderer>("Arm/two_bone_arm");
   ASSERT_NE(limb, nullptr);
   EXPECT_EQ(limb->BoneNames(), (std::vector<std::string>{"shoulder", "elbow", "hand"}));
   const auto drawn = [eye](const Image& shot, Vector3 world) {
@@ -384,8 +384,8 @@ TEST(SkinnedModel, AnArmBuiltByTheShapeToolBendsAtItsElbowAndSwellsByItsBlendSha
   EXPECT_EQ(game.Errors(), 0);
 }
 
-// A body mask is read where the tool's texture coordinates say, its rows from the image's top: three boxes read
-// the cells of a 2 x 2 mask whose top left alone is dark, and only that box is hidden.
+// A body mask is read where the tool's texture coordinates say, its rows from the image's top: three boxes of one
+// mesh read the cells of a 2 x 2 mask whose top left alone is dark, and only that box is hidden.
 TEST(SkinnedModel, ABodyMaskHidesThePartsThatReadItsDarkCells) {
   testing_support::TestGame game;
   game.Write("models/cells.shape.json", R"({"name": "cells", "palette": {"skin": "#ff3030"},
@@ -417,14 +417,9 @@ TEST(SkinnedModel, ABodyMaskHidesThePartsThatReadItsDarkCells) {
   pixels.SetPixel(0, 1, 0xFFFFFFFF);
   pixels.SetPixel(1, 1, 0xFFFFFFFF);
   mask->SetPixels(pixels);
-  std::vector<std::string> names;
-  for (const char* part : {"top_left", "top_right", "bottom_left"}) {
-    auto* renderer = game.Find<SkinnedMeshRenderer>(std::string("Cells/") + part);
-    ASSERT_NE(renderer, nullptr) << part;
-    names.push_back(renderer->materials[0]->Name());
-    renderer->GetMaterialInstance(0)->SetTexture("_BodyMask", mask);
-  }
-  EXPECT_EQ(names, std::vector<std::string>(3, "Cells/painted")) << "one material for the whole model";
+  auto* renderer = game.Find<SkinnedMeshRenderer>("Cells/cells");
+  ASSERT_NE(renderer, nullptr) << "one renderer for the whole model";
+  renderer->GetMaterialInstance(0)->SetTexture("_BodyMask", mask);
   const Image shot = HeadlessWindow().Screenshot();
   EXPECT_FALSE(drawn(shot, 1));
   EXPECT_TRUE(drawn(shot, 0));
