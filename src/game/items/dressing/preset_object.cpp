@@ -18,29 +18,6 @@ namespace {
 
 void DestroyOwned(engine::ObjectId id) { engine::Engine::Current().objects.Remove(id); }
 
-/// Binds one mesh, whose own skeleton is `rootBone` and `bones`, to the bones of the same names in `boneMap`.
-void Bind(engine::SkinnedMeshRenderer* mesh, const engine::Ref<engine::SceneObject>& rootBone,
-          const std::vector<engine::Ref<engine::SceneObject>>& bones, const BoneMap& boneMap) {
-  SkinnedMeshBones bound;
-  bound.rootBone = rootBone;
-  bound.bones.resize(bones.size());
-  for (std::size_t i = 0; i < bones.size(); ++i) {
-    const engine::SceneObject* own = bones[i].Get();
-    const std::string name = own ? own->Name() : std::string();
-    auto found = boneMap.find(name);
-    if (found == boneMap.end()) {
-      // The rest stays empty: a skeleton that lacks one bone is the wrong skeleton, and guessing helps nobody.
-      engine::Log::Warning("Unable to map bone \"{}\" to target skeleton.", name);
-      break;
-    }
-    bound.bones[i] = found->second;
-  }
-  if (const engine::SceneObject* root = rootBone.Get()) {
-    if (auto found = boneMap.find(root->Name()); found != boneMap.end()) bound.rootBone = found->second;
-  }
-  if (mesh) SetSkinnedMeshBones(*mesh, std::move(bound));
-}
-
 }  // namespace
 
 void PresetObject::Describe(engine::TypeBuilder<PresetObject>& type) {
@@ -67,21 +44,31 @@ void PresetObject::OnWake() {
   if (!mesh) return;
   if (_bones.empty()) _bones = mesh->bones;
   if (!_rootBone) _rootBone = mesh->rootBone;
-  for (engine::SkinnedMeshRenderer* part : Owner().GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
-    if (part != mesh) _partMeshes.push_back({engine::Ref<engine::SkinnedMeshRenderer>(part), part->rootBone, part->bones});
-  }
 }
 
 void PresetObject::Dress(const BoneMap& boneMap) {
-  Bind(_skinnedMesh.Get(), _rootBone, _bones, boneMap);
-  for (const PartMesh& part : _partMeshes) Bind(part.mesh.Get(), part.rootBone, part.bones, boneMap);
+  SkinnedMeshBones bound;
+  bound.rootBone = _rootBone;
+  bound.bones.resize(_bones.size());
+  for (std::size_t i = 0; i < _bones.size(); ++i) {
+    const engine::SceneObject* own = _bones[i].Get();
+    const std::string name = own ? own->Name() : std::string();
+    auto found = boneMap.find(name);
+    if (found == boneMap.end()) {
+      // The rest stays empty: a skeleton that lacks one bone is the wrong skeleton, and guessing helps nobody.
+      engine::Log::Warning("Unable to map bone \"{}\" to target skeleton.", name);
+      break;
+    }
+    bound.bones[i] = found->second;
+  }
+  if (const engine::SceneObject* root = _rootBone.Get()) {
+    if (auto found = boneMap.find(root->Name()); found != boneMap.end()) bound.rootBone = found->second;
+  }
+  if (engine::SkinnedMeshRenderer* mesh = _skinnedMesh.Get()) SetSkinnedMeshBones(*mesh, std::move(bound));
 }
 
 void PresetObject::Undress() {
   if (engine::SkinnedMeshRenderer* mesh = _skinnedMesh.Get()) SetSkinnedMeshBones(*mesh, {_rootBone, _bones});
-  for (const PartMesh& part : _partMeshes) {
-    if (engine::SkinnedMeshRenderer* mesh = part.mesh.Get()) SetSkinnedMeshBones(*mesh, {part.rootBone, part.bones});
-  }
 }
 
 void PresetObject::SetColor(engine::Ref<ColorGameItem> c) {
@@ -94,9 +81,6 @@ void PresetObject::SetColor(engine::Ref<ColorGameItem> c) {
 
 void PresetObject::Visible(bool visible) {
   if (engine::SkinnedMeshRenderer* mesh = _skinnedMesh.Get()) mesh->SetEnabled(visible);
-  for (const PartMesh& part : _partMeshes) {
-    if (engine::SkinnedMeshRenderer* mesh = part.mesh.Get()) mesh->SetEnabled(visible);
-  }
 }
 
 engine::Routine PresetObject::LoadMask(engine::AssetReference mask) {

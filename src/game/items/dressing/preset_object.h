@@ -42,15 +42,15 @@ class PresetObject : public engine::Component {
   engine::Ref<nelva::PresetGameItem> PresetGameItem() const { return _presetGameItem; }
   void SetGameItem(engine::Ref<nelva::PresetGameItem> item) { _presetGameItem = item; }
 
-  /// Binds the mesh, and every other skinned mesh of the template, to a skeleton by bone name. Mapping stops at the
-  /// first bone whose name the skeleton lacks (logged); the positions after it stay empty and the mesh is still shown.
+  /// Binds the mesh to a skeleton by bone name. Mapping stops at the first bone whose name the skeleton lacks
+  /// (logged); the positions after it stay empty and the mesh is still shown.
   void Dress(const BoneMap& boneMap);
-  /// Gives the meshes back their own root bones and bones.
+  /// Gives the mesh back its own root bone and bones.
   void Undress();
   /// Sets "_Color" on the renderer's instance of every base-colour material; materials not on the renderer are
   /// passed over. A null colour changes nothing.
   void SetColor(engine::Ref<ColorGameItem> c);
-  /// Enables or disables the mesh renderers.
+  /// Enables or disables the mesh renderer.
   void Visible(bool visible);
   /// Loads the mask (when the object has mask materials and the reference names something) and sets it on them.
   /// The load is kept until the object is destroyed; a second mask releases the first.
@@ -90,22 +90,12 @@ class PresetObject : public engine::Component {
  protected:
   /// Takes what is not authored from the first skinned renderer under the object: the mesh, and the mesh's own
   /// bones and root bone. A template made from a model file, whose nodes are built when its model instance wakes
-  /// (list it before this component), needs no paths into them. The other skinned renderers under it (a model
-  /// of several parts has one a part) are kept with their own skeletons, to be dressed with the mesh.
+  /// (list it before this component), needs no paths into them.
   void OnWake() override;
   void OnDestroyed() override;
 
  private:
-  /// A further skinned mesh of the template, with its own root bone and bones.
-  struct PartMesh {
-    engine::Ref<engine::SkinnedMeshRenderer> mesh;
-    engine::Ref<engine::SceneObject> rootBone;
-    std::vector<engine::Ref<engine::SceneObject>> bones;
-  };
-
   void ReleaseMask();
-
-  std::vector<PartMesh> _partMeshes;
 
   friend class PresetDressHandler;
 

@@ -256,17 +256,6 @@ TEST_F(DressingTest, BindsTheMeshToTheCharactersBonesByName) {
   EXPECT_EQ(jeans->skinnedMesh()->rootBone.Get(), root);
   EXPECT_EQ(jeans->skinnedMesh()->bones[1].Get(), spine);
   EXPECT_EQ(jeans->bones().size(), 2u);
-  // Every other part follows the character's bones too, and goes back to its own with the mesh.
-  const auto* pocket = jeans->Owner().Find("Pocket")->GetComponent<engine::SkinnedMeshRenderer>();
-  ASSERT_NE(pocket, nullptr);
-  const std::vector<engine::Ref<engine::SceneObject>> ownPocketBones{jeans->Owner().Find("Root/Spine")};
-  EXPECT_EQ(pocket->rootBone.Get(), root);
-  ASSERT_EQ(pocket->bones.size(), 1u);
-  EXPECT_EQ(pocket->bones[0].Get(), spine);
-  jeans->Visible(false);
-  EXPECT_FALSE(pocket->Enabled());
-  jeans->Undress();
-  EXPECT_EQ(pocket->bones, ownPocketBones);
 
   hat->Undress();
   bound = hat->skinnedMesh().Get();

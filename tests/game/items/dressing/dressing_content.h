@@ -88,14 +88,11 @@ inline void WriteWardrobe(testing_support::TestGame& game) {
   game.Write("templates/presets/tail.json", PresetTemplate("tail", R"(["./Root", "./Root/Tail", "./Root/Spine"])"));
   game.Write("templates/presets/striped.json",
              PresetTemplate("striped", R"(["./Root", "./Root/Spine"])", R"(, "_materialsWithMask": ["Cloth"])"));
-  // The jeans are laid out as a model's nodes are: the preset object names nothing and finds its renderers, one a
-  // part of the model.
+  // The jeans are laid out as a model's nodes are: the preset object names nothing and finds its renderer.
   game.Write("templates/presets/jeans.json", R"({"name": "jeans", "components": [{"$type": "PresetObject"}], "children": [
     {"name": "Root", "children": [{"name": "Spine"}]},
     {"name": "Legs", "components": [
-      {"$type": "SkinnedMeshRenderer", "mesh": "Box", "bones": ["./Root", "./Root/Spine"], "rootBone": "./Root"}]},
-    {"name": "Pocket", "components": [
-      {"$type": "SkinnedMeshRenderer", "mesh": "Box", "bones": ["./Root/Spine"], "rootBone": "./Root"}]}]})");
+      {"$type": "SkinnedMeshRenderer", "mesh": "Box", "bones": ["./Root", "./Root/Spine"], "rootBone": "./Root"}]}]})");
   // No template is written for the ghost: its load fails.
   auto step = [](const char* target, const char* method, bool waits) {
     return std::string(R"({"_autocomplete": )") + (waits ? "false" : "true") + R"(, "_event": {"_callbacks": [{"target": ")" +
