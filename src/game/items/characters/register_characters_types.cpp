@@ -7,7 +7,6 @@
 #include "game/items/characters/animation_parameter_asset.h"
 #include "game/items/characters/animation_state_asset.h"
 #include "game/items/characters/animation_states_handler.h"
-#include "game/items/characters/bone_socket.h"
 #include "game/items/characters/break_idle_system.h"
 #include "game/items/characters/character_action_track.h"
 #include "game/items/characters/character_game_item.h"
@@ -42,7 +41,6 @@ void RegisterCharactersTypes() {
   engine::Register<NVGameCharState::StateData>("NVGameCharState.StateData");
   engine::Register<BreakIdleSystem>("BreakIdleSystem");
   engine::Register<BreakIdleSystem::BreakIdleData>("BreakIdleSystem.BreakIdleData");
-  engine::Register<BoneSocket>("BoneSocket");
 
   engine::Register<GameCharacter>("NelvaTeam.GameCharacter.GameCharacter");
   engine::Register<GameCharacterListAsset>("NelvaTeam.GameCharacter.GameCharacterListAsset");

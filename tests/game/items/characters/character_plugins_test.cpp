@@ -10,7 +10,6 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "game/items/characters/addons_handler.h"
 #include "game/items/characters/animation_states_handler.h"
-#include "game/items/characters/bone_socket.h"
 #include "game/items/characters/break_idle_system.h"
 #include "game/items/characters/movement_handler.h"
 #include "game/items/characters/nv_game_char_state.h"
@@ -217,30 +216,6 @@ TEST_F(AddonsTest, AnAddonWhoseTemplateCannotBeLoadedLeavesItsPivotEmptyAndCalls
   addons->AddAddon(nullptr, {witness, &Witness::Attached});
   Frames(2);
   EXPECT_TRUE(witness->attached.empty());
-}
-
-// A socket takes its bone's place below its parent, whether the bone is there when it wakes or, as the nodes of a
-// model are, made afterwards; one whose bone never comes stays where it is and says so.
-TEST_F(CharactersTest, ABoneSocketMovesOntoItsBoneBelowItsParent) {
-  Start(R"({"name": "Body", "children": [
-      {"name": "Ready", "components": [{"$type": "BoneSocket", "bone": "hand_r"}]},
-      {"name": "Late", "components": [{"$type": "BoneSocket", "bone": "chest"}]},
-      {"name": "Lost", "position": [0, 2, 0], "components": [{"$type": "BoneSocket", "bone": "tail"}]},
-      {"name": "root", "children": [{"name": "arm", "position": [1, 0, 0],
-                                     "children": [{"name": "hand_r", "position": [0, -1, 0]}]}]}]})");
-  engine::SceneObject* hand = game.FindObject("Body/root/arm/hand_r");
-  engine::SceneObject* ready = game.FindObject("Body/root/arm/hand_r/Ready");
-  ASSERT_NE(ready, nullptr);
-  EXPECT_NEAR(ready->Position().x, 1, 1e-6);
-  EXPECT_NEAR(ready->Position().y, -1, 1e-6);
-
-  engine::SceneObject* chest = game.Engine().CreateObject("chest", game.FindObject("Body/root"));
-  Frames(1);
-  EXPECT_EQ(game.FindObject("Body/Late"), nullptr);
-  EXPECT_EQ(chest->Children().size(), 1u);
-  EXPECT_EQ(hand->Children().size(), 1u);
-  EXPECT_NE(game.FindObject("Body/Lost"), nullptr);
-  EXPECT_TRUE(game.Logged("no bone \"tail\"", engine::LogLevel::Warning));
 }
 
 }  // namespace
