@@ -19,12 +19,12 @@
 #include "engine/render/headless_window.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/items/careers/nv_preset_game_item.h"
 #include "game/items/careers/outfit_game_item.h"
 #include "game/items/careers/outfits_manager.h"
 #include "game/items/characters/addons_handler.h"
-#include "game/items/characters/bone_socket.h"
 #include "game/items/characters/character_game_item.h"
 #include "game/items/characters/game_character.h"
 #include "game/items/characters/game_character_list_asset.h"
@@ -120,14 +120,18 @@ void ExpectWorn(nelva::GameCharacter& child, const nelva::NVPresetGameItem& outf
     EXPECT_TRUE(std::find(worn.begin(), worn.end(), name) != worn.end()) << name << " is worn";
   }
 
+  // A tool hangs on a bone that the body's skin follows, so that it moves with her.
+  std::vector<Ref<SceneObject>> skeleton;
+  for (const SkinnedMeshRenderer* mesh : child.Owner().Find("Body")->GetComponentsInChildren<SkinnedMeshRenderer>()) {
+    skeleton.insert(skeleton.end(), mesh->bones.begin(), mesh->bones.end());
+  }
   auto* addons = child.Owner().GetComponentInChildren<nelva::AddonsHandler>();
   ASSERT_NE(addons, nullptr);
   for (const Ref<nelva::GameItem>& item : outfit.Addons()) {
     SceneObject* tool = addons->AddonObject(Ref<nelva::AddonGameItem>(dynamic_cast<nelva::AddonGameItem*>(item.Get()))).Get();
     ASSERT_NE(tool, nullptr) << item->Name() << " is attached";
-    const auto* socket = tool->Parent()->GetComponent<nelva::BoneSocket>();
-    ASSERT_NE(socket, nullptr) << item->Name() << " hangs on a pivot";
-    EXPECT_EQ(tool->Parent()->Parent()->Name(), socket->bone) << item->Name() << " follows its bone";
+    EXPECT_NE(std::find(skeleton.begin(), skeleton.end(), Ref<SceneObject>(tool->Parent())), skeleton.end())
+        << item->Name() << " follows a bone of her body";
   }
 
   auto* specifics = child.Owner().GetComponentInChildren<nelva::NelvaTravelSpecificsHandler>();

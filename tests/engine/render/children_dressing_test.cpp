@@ -16,6 +16,8 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
+#include "game/items/characters/addon_game_item.h"
+#include "game/items/characters/addons_handler.h"
 #include "game/items/characters/game_character.h"
 #include "game/items/characters/game_character_list_asset.h"
 #include "game/items/dressing/dressable_entity.h"
@@ -44,15 +46,17 @@ class ChildrenDressingTest : public ::testing::Test {
   void SetUp() override {
     const std::filesystem::path source = NELVA_CONTENT_DIR;
     for (const char* folder : {"assets", "templates", "resources", "art", "scenes"}) game.CopyContent(source, folder);
-    // A cap that presses the crown down by 80, over Nelva's tucked hair, in the wardrobe.
-    game.Write("assets/test_cap.json", R"([
+    // A cap that presses the crown down by 80, over Nelva's tucked hair, and a smock that brings no shoes.
+    game.Write("assets/test_pieces.json", R"([
+      {"$type": "QZPresetGameItem", "$name": "test_smock", "_typeID": {"_enumValue": 11}, "_presetCategory": "CategoryGarment",
+       "_template": "presets/career_startup_nelva_top", "_usedSlots": ["SlotTop", "SlotBottom"]},
       {"$type": "QZPresetGameItem", "$name": "test_cap", "_typeID": {"_enumValue": 11}, "_presetCategory": "CategoryGarment",
        "_template": "presets/test_cap", "_usedSlots": ["SlotHair"], "_linked": ["hair_nelva_tucked"],
        "_morphs": [{"morph": "MorphHat", "morphID": "MorphIDUnderHat", "direction": "OUTPUT", "value": 80}]}])");
     game.Write("templates/presets/test_cap.json", R"({"name": "test_cap", "components": [
       {"$type": "ModelInstance", "model": "ModelHatPhotographerCap"}, {"$type": "PresetObject"}]})");
     std::string presets = ReadFile(source / "assets/characters/presets.json");
-    presets.replace(presets.find("\"hair_nelva\", \"hair_kemi\""), 0, "\"test_cap\", ");
+    presets.replace(presets.find("\"hair_nelva\", \"hair_kemi\""), 0, "\"test_cap\", \"test_smock\", ");
     game.Write("assets/characters/presets.json", presets);
     game.Start((std::filesystem::path(NELVA_SCREENSHOT_DIR).parent_path() / "content").string());
     HeadlessWindow().Attach(game.Engine());
@@ -100,13 +104,15 @@ class ChildrenDressingTest : public ::testing::Test {
   testing_support::TestGame game;
 };
 
-// The skin material's instance on the body is the specifics handler's, and a mask on it hides the regions whose
-// cells are dark: here only the forearms, on the screen where Nelva's left forearm is.
+// The skin material's instance on the body is the specifics handler's, with the startup outfit's mask on it; a mask
+// hides the regions whose cells are dark: here only the forearms, on the screen where Nelva's left forearm is.
 TEST_F(ChildrenDressingTest, TheBodysMaskHidesTheRegionsOfItsDarkCells) {
   for (const char* name : {"Nelva", "Kemi", "Mira"}) {
     Material* body = Specifics(name)._bodyMaskMaterial.Get();
     ASSERT_NE(body, nullptr) << name;
     EXPECT_EQ(body->Name(), "ModelChar" + std::string(name) + "Body/painted (Instance)");
+    const Texture* startup = body->GetTexture("_BodyMask");
+    EXPECT_EQ(startup ? startup->Name() : "none", "MaskCareerStartup" + std::string(name)) << "the startup outfit's mask";
   }
 
   SceneObject* eye = game.Engine().CreateObject("Eye");
@@ -152,6 +158,30 @@ TEST_F(ChildrenDressingTest, AHatPressesTheTuckedHairLoadedWithItAndHerOwnHairCo
   Settle("Nelva");
   EXPECT_EQ(Worn("Nelva"),
             (Names{"career_startup_nelva", "career_startup_nelva_bottom", "career_startup_nelva_shoes", "hair_nelva"}));
+  EXPECT_EQ(game.Errors(), 0);
+}
+
+// An outfit that brings no shoes leaves the feet to the child's own default shoes, which the next outfit with shoes
+// takes off again.
+TEST_F(ChildrenDressingTest, FeetThatAnOutfitLeavesEmptyGetTheChildsDefaultShoes) {
+  Dress("Nelva", {"test_smock"});
+  EXPECT_EQ(Worn("Nelva"), (Names{"hair_nelva", "test_smock", "default_shoes_nelva"}));
+  Dress("Nelva", {"career_startup_nelva"});
+  EXPECT_EQ(Worn("Nelva"),
+            (Names{"hair_nelva", "career_startup_nelva", "career_startup_nelva_bottom", "career_startup_nelva_shoes"}));
+  EXPECT_EQ(game.Errors(), 0);
+}
+
+// The pivots' bones are the body model's own, named in the template before the model builds them.
+TEST_F(ChildrenDressingTest, AnAddonHangsFromTheBoneOfItsPivot) {
+  SceneObject& nelva = Child("Nelva").Owner();
+  nelva.Find("Addons")->GetComponent<nelva::AddonsHandler>()->AddAddon(
+      game.Asset<nelva::AddonGameItem>("addon_photographer_camera"));
+  game.Frame(5);
+  SceneObject* hand = nelva.Find("Body/root/hips/spine/chest/shoulder_r/upperarm_r/forearm_r/hand_r");
+  ASSERT_NE(hand, nullptr);
+  EXPECT_NE(hand->Find("fingers_r"), nullptr) << "the model's own bone";
+  EXPECT_EQ(hand->Children().size(), 2u) << "its finger bone and the camera";
   EXPECT_EQ(game.Errors(), 0);
 }
 
