@@ -133,6 +133,14 @@ void ExpectWorn(nelva::GameCharacter& child, const nelva::NVPresetGameItem& outf
     EXPECT_NE(std::find(skeleton.begin(), skeleton.end(), Ref<SceneObject>(tool->Parent())), skeleton.end())
         << item->Name() << " follows a bone of her body";
   }
+  // The tools of the outfit before are taken back.
+  for (const Ref<SceneObject>& attached : addons->_addonsIntances) {
+    if (!attached) continue;
+    const bool ours = std::any_of(outfit.Addons().begin(), outfit.Addons().end(), [&](const Ref<nelva::GameItem>& item) {
+      return addons->AddonObject(Ref<nelva::AddonGameItem>(dynamic_cast<nelva::AddonGameItem*>(item.Get()))) == attached;
+    });
+    EXPECT_TRUE(ours) << attached->Name() << " is left from an earlier outfit";
+  }
 
   auto* specifics = child.Owner().GetComponentInChildren<nelva::NelvaTravelSpecificsHandler>();
   ASSERT_NE(specifics, nullptr);
