@@ -3,7 +3,6 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <span>
 #include <vector>
@@ -27,22 +26,6 @@ constexpr int kBlobQueue = 2900;
 
 int FloatAsInt(const Material& material, const char* name, int fallback, int low, int high) {
   return std::clamp(static_cast<int>(material.GetFloat(name, static_cast<float>(fallback))), low, high);
-}
-
-/// The six planes of a view-projection, normals pointing inward (Gribb and Hartmann).
-std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProjection) {
-  const glm::mat4 rows = glm::transpose(viewProjection);
-  return {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
-}
-
-bool Outside(const std::array<glm::vec4, 6>& planes, const Bounds& bounds) {
-  for (const glm::vec4& plane : planes) {
-    // The corner farthest along the plane's normal: if even that is behind the plane, all of the box is.
-    const Vector3 corner{plane.x >= 0 ? bounds.max.x : bounds.min.x, plane.y >= 0 ? bounds.max.y : bounds.min.y,
-                         plane.z >= 0 ? bounds.max.z : bounds.min.z};
-    if (glm::dot(Vector3(plane), corner) + plane.w < 0) return true;
-  }
-  return false;
 }
 
 struct Draw {
@@ -111,7 +94,7 @@ void DrawCameraScene(Engine& engine, RenderDevice& device, Camera& camera) {
   Light::ApplyGlobals(engine);
   const Vector3 eye = camera.Owner().Position();
   ShaderGlobals::Current().SetColor("_CameraPosition", Color{eye, 1});
-  const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProjection);
+  const Frustum frustum = camera.ViewFrustum();
   const auto depthOf = [&view](Vector3 point) { return (view * glm::vec4(point, 1)).z; };
 
   std::vector<Draw> draws;
@@ -122,7 +105,7 @@ void DrawCameraScene(Engine& engine, RenderDevice& device, Camera& camera) {
     if (!mesh || mesh->indices.empty()) continue;
     glm::mat4 model = renderer->LocalToWorld();
     const Bounds bounds = renderer->WorldBounds();
-    if (Outside(planes, bounds) || glm::distance(bounds.Center(), eye) > camera.WorldCullDistance(renderer->Owner().layer)) {
+    if (!camera.InView(bounds, renderer->Owner().layer, frustum)) {
       ++stats.culled;
       continue;
     }
@@ -150,7 +133,7 @@ void DrawCameraScene(Engine& engine, RenderDevice& device, Camera& camera) {
     float alpha = 0;
     const glm::mat4 model = blob->GroundPose(alpha);
     if (alpha <= 0) continue;
-    if (Outside(planes, blobResources.quad.bounds.Transformed(model))) continue;
+    if (!frustum.Touches(blobResources.quad.bounds.Transformed(model))) continue;
     if (blobCount == blobResources.materials.size()) {
       auto made = std::make_unique<Material>();
       made->shader = "Blob";
