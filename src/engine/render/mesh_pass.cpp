@@ -13,6 +13,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sky.h"
 #include "engine/scene/engine.h"
@@ -89,7 +90,8 @@ void DrawCameraScene(Engine& engine, RenderDevice& device, Camera& camera) {
 
   std::vector<MeshRenderer*> renderers = engine.FindAll<MeshRenderer>();
   std::vector<BlobShadow*> blobs = engine.FindAll<BlobShadow>();
-  if (renderers.empty() && blobs.empty()) return;
+  std::vector<ParticleEmitter*> emitters = engine.FindAll<ParticleEmitter>();
+  if (renderers.empty() && blobs.empty() && emitters.empty()) return;
 
   Light::ApplyGlobals(engine);
   const Vector3 eye = camera.Owner().Position();
@@ -154,6 +156,22 @@ void DrawCameraScene(Engine& engine, RenderDevice& device, Camera& camera) {
     state.depthWrite = false;
     state.cull = CullMode::Off;
     draws.push_back({&blobResources.quad.Gpu(device), 0, 6, model, &material, state, kBlobQueue, depthOf(Vector3(model[3])), {}});
+  }
+
+  for (ParticleEmitter* emitter : emitters) {
+    if (!emitter->IsActiveAndEnabled() || !camera.Sees(emitter->Owner().layer) || emitter->ParticleCount() == 0) continue;
+    const Bounds bounds = emitter->WorldBounds();
+    if (!camera.InView(bounds, emitter->Owner().layer, frustum)) {
+      ++stats.culled;
+      continue;
+    }
+    // Laid out now for this camera: its draws all go out before the next camera lays them out again.
+    int count = 0;
+    GpuMesh& gpu = emitter->LayOut(device, camera, count);
+    const Material& material = emitter->DrawMaterial();
+    MeshDrawState state = DrawStateOf(&material);
+    state.cull = CullMode::Off;
+    draws.push_back({&gpu, 0, count, glm::mat4(1), &material, state, RenderQueueOf(&material), depthOf(bounds.Center()), {}});
   }
 
   std::stable_sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) {
