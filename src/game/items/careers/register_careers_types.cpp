@@ -1,6 +1,7 @@
 #include "engine/content/describe.h"
 #include "game/items/careers/add_tag_from_outfit.h"
 #include "game/items/careers/ar_tag_manager_asset.h"
+#include "game/items/careers/character_config.h"
 #include "game/items/careers/morph_game_item.h"
 #include "game/items/careers/morph_id_asset.h"
 #include "game/items/careers/nv_preset_game_item.h"
@@ -21,6 +22,7 @@ void RegisterCareersTypes() {
   engine::Register<QZPresetGameItem::SpecificMorphData>("NelvaTravel.Dressing.QZPresetGameItem.SpecificMorphData");
   engine::Register<NVPresetGameItem>("NelvaTravel.Dressing.NVPresetGameItem");
 
+  engine::Register<CharacterConfig>("NelvaTravel.GameCharacterSystem.CharacterConfig");
   engine::Register<ARTagManagerAsset>("NelvaTravel.AR.ARTagManagerAsset");
   engine::Register<AddTagFromOutfit>("NelvaTeam.ArTags.AddTagFromOutfit");
 }

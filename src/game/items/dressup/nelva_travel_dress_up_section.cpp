@@ -6,6 +6,7 @@
 
 #include "engine/content/describe.h"
 #include "engine/scene/scene_object.h"
+#include "game/items/careers/character_config.h"
 #include "game/items/careers/nv_preset_game_item.h"
 #include "game/items/characters/game_character.h"
 #include "game/items/dressup/multi_preset_filler_by_character.h"
@@ -35,6 +36,7 @@ void NelvaTravelDressUpSection::Describe(engine::TypeBuilder<NelvaTravelDressUpS
       .Field("_characterItem", &NelvaTravelDressUpSection::_characterItem)
       .Field("_currentSelectedButton", &NelvaTravelDressUpSection::_currentSelectedButton)
       .Field("_outfitsManager", &NelvaTravelDressUpSection::_outfitsManager)
+      .Field("currentCharacterConfig", &NelvaTravelDressUpSection::currentCharacterConfig)
       .Field("userInfo", &NelvaTravelDressUpSection::userInfo)
       .Field("previousOutfit", &NelvaTravelDressUpSection::previousOutfit)
       .Field("subscriptionFlag", &NelvaTravelDressUpSection::subscriptionFlag)
@@ -84,7 +86,9 @@ void NelvaTravelDressUpSection::OnEnabled() {
         _characterGameItemRegisterAsset ? _characterGameItemRegisterAsset->GetCharacter(item) : spawner->GetCharacter(item);
     SetCharacter(unit ? unit->GetPlugin<DressableEntity>() : nullptr, engine::Ref<GameItem>(item.Get()));
   }
-  previousOutfit = SavedCareer();
+  // The career worn now: the record's, which follows every dressing, else the saved one.
+  const CharacterConfig* record = currentCharacterConfig.Get();
+  previousOutfit = record && record->CurrentCareer() ? record->CurrentCareer() : SavedCareer();
   confirmed_ = false;
   left_ = false;
 }

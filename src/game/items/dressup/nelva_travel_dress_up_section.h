@@ -31,6 +31,7 @@
 
 namespace nelva {
 
+class CharacterConfig;
 class NVDressUpScroll;
 
 class NelvaTravelDressUpSection : public engine::Component {
@@ -75,6 +76,7 @@ class NelvaTravelDressUpSection : public engine::Component {
   engine::Ref<GameItem> _characterItem;
   engine::Ref<NVPresetScrollItem> _currentSelectedButton;
   engine::Ref<OutfitsManager> _outfitsManager;
+  engine::Ref<CharacterConfig> currentCharacterConfig;  ///< may be unset: the saved career is then the one worn
   engine::Ref<NelvaTravelUserConfigAsset> userInfo;
   engine::Ref<OutfitGameItem> previousOutfit;
   bool subscriptionFlag = false;
