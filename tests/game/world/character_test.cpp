@@ -11,6 +11,8 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/foundation/config/nelva_travel_user_config_asset.h"
 #include "game/foundation/flow/game_state.h"
@@ -74,6 +76,13 @@ class CharacterWorldTest : public ::testing::Test {
       {"$type": "EnvironmentGameItem", "$name": "Savanna", "campSceneName": "c", "boardSceneName": "b",
        "characterPositionOnCamp": [1, 0, 2], "characterPositionOnBoard": [-1, 0, 0], "characterRotation": [0, 0.7071068, 0, 0.7071068]},
       {"$type": "NelvaTravelUserConfigAsset", "$name": "Progress", "parserVersion": 1},
+      {"$type": "Sprite", "$names": ["NelvaCard", "NelvaLarge", "KemiCard"], "texture": "Stripes"},
+      {"$type": "NVPresetGameItem", "$name": "startup_nelva", "_typeID": {"_enumValue": 1}, "_availableForCharacters": ["Nelva"],
+       "_thumbnail": "NelvaCard", "_largeThumbnail": "NelvaLarge"},
+      {"$type": "NVPresetGameItem", "$name": "startup_kemi", "_typeID": {"_enumValue": 1}, "_availableForCharacters": ["Kemi"],
+       "_thumbnail": "KemiCard"},
+      {"$type": "OutfitGameItem", "$name": "career_startup", "_typeID": {"_enumValue": 10}, "_unlocked": ["startup_nelva", "startup_kemi"]},
+      {"$type": "GameItemsAsset", "$name": "Careers", "_gameItems": [{"_typeEnum": {"_enumValue": 10}, "_gameItems": ["career_startup"]}]},
       {"$type": "NVGameItemCharacterSpawner", "$name": "WorldSpawner", "_userConfig": "Progress", "_gameItemsList": "Cast",
        "defaultCharacter": "Nelva", "characterDatas": [{"character": "Nelva", "template": "characters/hero"},
                                                        {"character": "Kemi", "template": "characters/hero"}]}
@@ -89,11 +98,17 @@ class CharacterWorldTest : public ::testing::Test {
         "ArContent": "Content", "poseOnPlane": "Planes", "stateToSpawnCharacter": "Menu", "_charSpawnerAsset": "WorldSpawner"}]},
       {"name": "Choice", "active": false, "components": [{"$type": "CharacterSelector", "_characterSelected": "Selected",
         "OnChoosingCharacter": "Choosing", "_selectedWaitEvt": "Confirmed", "_initialCharacterByDefault": "Nelva",
-        "_userConfigAsset": "Progress", "_characterSpawner": "WorldSpawner", "_itemList": "Cast",
-        "characterSelectorButtons": [{"toggle": "Choice/Nelva", "characterGameItem": "Nelva"},
-                                     {"toggle": "Choice/Kemi", "characterGameItem": "Kemi"}]}],
-       "children": [{"name": "Nelva", "components": [{"$type": "Engine.UI.Toggle"}]},
-                    {"name": "Kemi", "components": [{"$type": "Engine.UI.Toggle"}]}]},
+        "_userConfigAsset": "Progress", "_characterSpawner": "WorldSpawner", "_itemList": "Careers",
+        "avatarSelected": "Choice/Avatar", "avatarName": "Choice/Name",
+        "characterSelectorButtons": [{"toggle": "Choice/Nelva", "characterGameItem": "Nelva", "icon": "Choice/Nelva/Icon"},
+                                     {"toggle": "Choice/Kemi", "characterGameItem": "Kemi", "icon": "Choice/Kemi/Icon"}]}],
+       "children": [
+         {"name": "Nelva", "components": [{"$type": "Engine.UI.Toggle"}],
+          "children": [{"name": "Icon", "components": [{"$type": "RectTransform"}, {"$type": "Image"}]}]},
+         {"name": "Kemi", "components": [{"$type": "Engine.UI.Toggle"}],
+          "children": [{"name": "Icon", "components": [{"$type": "RectTransform"}, {"$type": "Image"}]}]},
+         {"name": "Avatar", "components": [{"$type": "RectTransform"}, {"$type": "Image"}]},
+         {"name": "Name", "components": [{"$type": "RectTransform"}, {"$type": "Text"}]}]},
       {"name": "Camp", "components": [{"$type": "Engine.AI.NavMeshSurface"}], "children": [
         {"name": "Ground", "position": [0, -0.1, 0], "components": [{"$type": "Engine.Physics.BoxCollider", "size": [12, 0.2, 12]}]},
         {"name": "Door", "position": [0, 1, 1], "components": [{"$type": "Engine.Physics.BoxCollider", "isTrigger": true, "size": [4, 2, 0.5]}]}]},
@@ -197,9 +212,9 @@ TEST_F(CharacterWorldTest, AChosenCharacterReplacesTheOneInTheWorld) {
   EXPECT_FALSE(characterSpawner->spawnedObject);
 }
 
-// The screen preselects the default character while none is saved; a card's toggle selects its character, and
-// confirming saves it and raises the selection. Shown again with that character in the world, confirming it
-// again raises nothing.
+// The screen preselects the default character while none is saved and shows the career's pictures; a card's
+// toggle selects its character, and confirming saves it and raises the selection. Shown again with that character in the world,
+// confirming it again raises nothing.
 TEST_F(CharacterWorldTest, ConfirmingTheChoiceSavesItUnlessThatCharacterIsAlreadyThere) {
   Counter confirmed;
   game.Asset<nelva::GameEvent>("Confirmed")->RegisterListener(&confirmed);
@@ -211,9 +226,18 @@ TEST_F(CharacterWorldTest, ConfirmingTheChoiceSavesItUnlessThatCharacterIsAlread
   EXPECT_EQ(selector->_currentSelected.Get(), Item("Nelva"));
   EXPECT_TRUE(nelvaCard->isOn);
   EXPECT_FALSE(kemiCard->isOn);
+  // Each card shows its character in the saved career's outfit; the large picture and the name are the selected one's.
+  game.Frame(2);
+  auto sprite = [&](const char* image) { return game.Find<engine::ui::Image>(image)->sprite.Get(); };
+  EXPECT_EQ(sprite("Choice/Nelva/Icon"), game.Asset<engine::ui::Sprite>("NelvaCard"));
+  EXPECT_EQ(sprite("Choice/Kemi/Icon"), game.Asset<engine::ui::Sprite>("KemiCard"));
+  EXPECT_EQ(sprite("Choice/Avatar"), game.Asset<engine::ui::Sprite>("NelvaLarge"));
+  EXPECT_EQ(game.Find<engine::Text>("Choice/Name")->text, "Nelva");
 
   kemiCard->SetIsOn(true);
   EXPECT_EQ(selector->_currentSelected.Get(), Item("Kemi"));
+  EXPECT_EQ(game.Find<engine::Text>("Choice/Name")->text, "Kemi");
+  EXPECT_EQ(sprite("Choice/Avatar"), game.Asset<engine::ui::Sprite>("NelvaLarge")) << "Kemi's outfit has no large picture";
   selector->ConfirmSelected();
   EXPECT_EQ(progress->_currentCharacter, "Kemi");
   EXPECT_EQ(selections.names, std::vector<std::string>({"Kemi"}));
