@@ -54,6 +54,9 @@ void NelvaTravelSpecificsHandler::OnDisabled() {
 }
 
 void NelvaTravelSpecificsHandler::OnSetData() {
+  // A body built by a model instance below this object has no renderers yet when this plug-in wakes, since an
+  // object wakes before its children; by the first feeding it has. Fields already replaced match nothing again.
+  GetMaterials();
   if (nelva::Unit* unit = Unit().Get()) {
     _animStateHandler = unit->GetPlugin<AnimationStatesHandler>();
     _addonsHandler = unit->GetPlugin<AddonsHandler>();
