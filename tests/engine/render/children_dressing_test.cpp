@@ -16,6 +16,8 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
+#include "game/items/characters/addon_game_item.h"
+#include "game/items/characters/addons_handler.h"
 #include "game/items/characters/game_character.h"
 #include "game/items/characters/game_character_list_asset.h"
 #include "game/items/dressing/dressable_entity.h"
@@ -167,6 +169,19 @@ TEST_F(ChildrenDressingTest, FeetThatAnOutfitLeavesEmptyGetTheChildsDefaultShoes
   Dress("Nelva", {"career_startup_nelva"});
   EXPECT_EQ(Worn("Nelva"),
             (Names{"hair_nelva", "career_startup_nelva", "career_startup_nelva_bottom", "career_startup_nelva_shoes"}));
+  EXPECT_EQ(game.Errors(), 0);
+}
+
+// The pivots' bones are the body model's own, named in the template before the model builds them.
+TEST_F(ChildrenDressingTest, AnAddonHangsFromTheBoneOfItsPivot) {
+  SceneObject& nelva = Child("Nelva").Owner();
+  nelva.Find("Addons")->GetComponent<nelva::AddonsHandler>()->AddAddon(
+      game.Asset<nelva::AddonGameItem>("addon_photographer_camera"));
+  game.Frame(5);
+  SceneObject* hand = nelva.Find("Body/root/hips/spine/chest/shoulder_r/upperarm_r/forearm_r/hand_r");
+  ASSERT_NE(hand, nullptr);
+  EXPECT_NE(hand->Find("fingers_r"), nullptr) << "the model's own bone";
+  EXPECT_EQ(hand->Children().size(), 2u) << "its finger bone and the camera";
   EXPECT_EQ(game.Errors(), 0);
 }
 
