@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr const char* kFirstScene = "start";
-
 /// The content folder: the flag, else the one installed beside the program, else the source tree's.
 std::string FindContent(const std::string& given) {
   if (!given.empty()) return given;
@@ -65,7 +63,7 @@ class Program final : public desktop::ScriptHost {
     pointer_ = std::make_unique<desktop::PointerInput>(game_->input, window_);
     window_.SetEventListener([this](const SDL_Event& event) { pointer_->Handle(event); });
     engine::Log::Info("the private data folder is {}", phone_->DataFolder());
-    game_->scenes.Load(kFirstScene, engine::LoadSceneMode::Single);
+    game_->scenes.Load(firstScene_, engine::LoadSceneMode::Single);
     return {};
   }
   /// Quits as quitting does: everything is destroyed.
@@ -84,6 +82,7 @@ class Program final : public desktop::ScriptHost {
 
   engine::Engine* Game() { return game_.get(); }
   std::string DataFolder() const { return phone_ ? phone_->DataFolder() : std::string(); }
+  void FirstScene(std::string scene) { firstScene_ = std::move(scene); }
 
  private:
   const desktop::Options& options_;
@@ -91,6 +90,7 @@ class Program final : public desktop::ScriptHost {
   std::unique_ptr<desktop::Phone> phone_;
   std::unique_ptr<engine::Engine> game_;
   std::unique_ptr<desktop::PointerInput> pointer_;
+  std::string firstScene_;
 };
 
 }  // namespace
@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   Program program(options, *window);
+  program.FirstScene(options.scene);
   // The script listens from before the start to after the end, so that errors at either are its too.
   std::unique_ptr<desktop::ScriptRunner> runner;
   if (script) {
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s\n", runner->Failure().c_str());
       return 1;
     }
+    if (!runner->FirstScene().empty()) program.FirstScene(runner->FirstScene());
   }
   if (const std::string problem = program.Start(); !problem.empty()) {
     std::fprintf(stderr, "nelva: %s\n", problem.c_str());

@@ -2,12 +2,18 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <regex>
 
 namespace desktop {
 
 const char* Version();
+
+bool IsSceneName(const std::string& name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+}
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
   CLI::App app{"Nelva Skyvale: travel the globe, find animals with the camera, and dress up for new careers."};
@@ -21,10 +27,15 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
   app.add_flag("--headless", options.headless, "Run without a window, as fast as the machine allows");
   app.add_option("--frames", options.frames, "Stop after this many frames");
   app.add_option("--script", options.script, "Play a script, one command a line");
+  app.add_option("--scene", options.scene, "Start in this scene of the content instead of the game's (a developer scene)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return app.exit(error);
+  }
+  if (!IsSceneName(options.scene)) {
+    std::fprintf(stderr, "--scene: expected a scene name (letters, digits and _), not \"%s\"\n", options.scene.c_str());
+    return 2;
   }
   if (!window.empty()) {
     std::smatch size;

@@ -17,7 +17,11 @@ struct Options {
   bool headless = false;
   long frames = -1;  ///< -1: until the game quits
   std::string script;
+  std::string scene = "start";  ///< the scene the game starts in
 };
+
+/// A scene's name as the content names its files: letters, digits and _, so that it stays inside scenes/.
+bool IsSceneName(const std::string& name);
 
 /// Parses the command line. Returns the exit status when the program should stop at once (--help, --version,
 /// a bad flag), having printed what it has to say.

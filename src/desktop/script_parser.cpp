@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "desktop/options.h"
+
 namespace desktop {
 namespace {
 
@@ -46,6 +48,7 @@ constexpr Command kCommands[] = {
     {"focus-gained", ScriptVerb::FocusGained, ""},
     {"restart", ScriptVerb::Restart, ""},
     {"fixture", ScriptVerb::Fixture, "FOLDER"},
+    {"scene", ScriptVerb::Scene, "NAME"},
     {"answer-dialog", ScriptVerb::AnswerDialog, "allow|deny|deny-forever"},
     {"look-at", ScriptVerb::LookAt, "NAME [SECONDS]", kAtTurningSpeed},
     {"walk-to", ScriptVerb::WalkTo, "NAME [DISTANCE]", 0, 1.0f},
@@ -254,7 +257,13 @@ Script ParseScript(std::string_view text, const std::string& file) {
     if (step.verb == ScriptVerb::Fixture && played) {
       reader.Fail("fixture must come before every command that plays: it fills the data folder before the game starts");
     }
-    if (step.verb != ScriptVerb::Fixture && step.verb != ScriptVerb::AllowError) played = true;
+    if (step.verb == ScriptVerb::Scene && played) {
+      reader.Fail("scene must come before every command that plays: it names the scene the game starts in");
+    }
+    if (step.verb == ScriptVerb::Scene && !IsSceneName(step.name)) {
+      reader.Fail(fmt::format("\"{}\" is not a scene name: letters, digits and _ only", step.name));
+    }
+    if (step.verb != ScriptVerb::Fixture && step.verb != ScriptVerb::Scene && step.verb != ScriptVerb::AllowError) played = true;
     script.steps.push_back(std::move(step));
   }
   return script;

@@ -40,6 +40,7 @@ enum class ScriptVerb {
   FocusGained,
   Restart,
   Fixture,
+  Scene,
   AnswerDialog,
   LookAt,
   WalkTo,

@@ -168,6 +168,8 @@ ScriptRunner::Status ScriptRunner::Prepare(const std::filesystem::path& dataFold
     const ScriptStep& step = script_.steps[index_];
     if (step.verb == ScriptVerb::AllowError) {
       allowed_.push_back(step.text);
+    } else if (step.verb == ScriptVerb::Scene) {
+      firstScene_ = step.name;
     } else if (step.verb == ScriptVerb::Fixture) {
       const std::filesystem::path source = script_.folder / "fixtures" / step.name;
       std::error_code error;
@@ -337,6 +339,7 @@ ScriptRunner::Outcome ScriptRunner::Play(const ScriptStep& step, double seconds)
     case ScriptVerb::FocusGained: engine.NotifyFocus(true); return Outcome::Last;
     case ScriptVerb::Restart: return Outcome::Last;  // done above
     case ScriptVerb::Fixture: return Outcome::Done;  // copied by Prepare, before the game started
+    case ScriptVerb::Scene: return Outcome::Done;    // taken by Prepare, before the game started
     case ScriptVerb::AnswerDialog: {
       const std::string problem = host_.AnswerSystemDialog(step.answer);
       return problem.empty() ? Outcome::Last : Fail(problem);

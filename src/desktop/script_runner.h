@@ -67,6 +67,8 @@ class ScriptRunner {
   Status CurrentStatus() const { return status_; }
   /// "FILE:LINE: what went wrong" once failed.
   const std::string& Failure() const { return failure_; }
+  /// The scene that the script's `scene` line names, taken by Prepare; empty when it has none.
+  const std::string& FirstScene() const { return firstScene_; }
   /// The line of the command being played (or about to be).
   int CurrentLine() const;
 
@@ -110,6 +112,7 @@ class ScriptRunner {
   std::filesystem::path screenshotFolder_;
   Status status_ = Status::Running;
   std::string failure_;
+  std::string firstScene_;
 
   std::size_t index_ = 0;  ///< the command being played
   int phase_ = 0;          ///< how often it has been played

@@ -90,6 +90,8 @@ TEST(ScriptParser, RefusesABadLineNamingItsLine) {
       {"key jump", 1, "unknown key \"jump\""},
       {"answer-dialog maybe", 1, "\"maybe\" is no answer"},
       {"allow-error oops\nwait 1\nfixture saved", 3, "fixture must come before every command that plays"},
+      {"tap Play\nscene preset_test", 2, "scene must come before every command that plays"},
+      {"scene ../start", 1, "\"../start\" is not a scene name"},
       {"screenshot shot.jpg", 1, "must end in .png"},
       {"screenshot /tmp/shot.png", 1, "must be relative"},
       {"screenshot ../shot.png", 1, "must stay inside"},

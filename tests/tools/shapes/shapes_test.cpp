@@ -343,7 +343,7 @@ TEST(CharacterModels, ShareOneSkeletonAndCarryFaceShapesAndClips) {
   std::vector<std::string> worn;
   for (const auto& entry : std::filesystem::directory_iterator(NELVA_CONTENT_DIR "/models")) {
     std::string name = entry.path().filename().string();
-    if (name.starts_with("char_") || name.starts_with("outfit_") || name.starts_with("hat_"))
+    if (name.starts_with("char_") || name.starts_with("outfit_") || name.starts_with("hat_") || name.starts_with("default_"))
       if (name.ends_with(".shape.json")) worn.push_back(entry.path().string());
   }
   EXPECT_GE(worn.size(), 16u);

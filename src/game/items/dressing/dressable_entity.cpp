@@ -324,9 +324,10 @@ void DressableEntity::PopulateWithLinked() {
             "{}: Linked Presets must not contain slots. The occupied slots must be declared in the main preset ({}).",
             live->GameItemID(), id);
       }
-      // A linked preset shared by two requested presets is loaded once.
+      // A linked preset stays a link when it is also asked for by name (a reset lists every piece worn), and one
+      // shared by two requested presets is loaded once.
+      if (!Holds(data.presetLink, linked)) data.presetLink.push_back(linked);
       if (Contains(data.presetTemplatesList, live->GameItemID()) || Contains(noted, live->GameItemID())) continue;
-      data.presetLink.push_back(linked);
       noted.push_back(live->GameItemID());
     }
   }

@@ -222,6 +222,11 @@ TEST_F(DressingTest, ResetTakesOffEverythingOutsideARequest) {
   entity->ResetWithPresets({"cap"});
   Settle();
   EXPECT_EQ(Worn(), (Names{"cap"})) << "a reset puts on again what it took off";
+
+  // Back to every piece that was worn, the coat's linked scarf named too: the scarf is still the coat's link.
+  entity->ResetWithPresets({"hat", "coat", "scarf"});
+  Settle();
+  EXPECT_EQ(Worn(), (Names{"hat", "coat", "scarf"}));
 }
 
 TEST_F(DressingTest, BindsTheMeshToTheCharactersBonesByName) {
