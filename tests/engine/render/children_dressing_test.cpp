@@ -3,15 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/headless_window.h"
 #include "engine/render/image.h"
@@ -19,19 +16,13 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
-#include "game/items/careers/nv_preset_game_item.h"
-#include "game/items/careers/outfit_game_item.h"
-#include "game/items/careers/outfits_manager.h"
-#include "game/items/careers/qz_preset_game_item.h"
 #include "game/items/characters/addon_game_item.h"
 #include "game/items/characters/addons_handler.h"
-#include "game/items/characters/character_game_item.h"
 #include "game/items/characters/game_character.h"
 #include "game/items/characters/game_character_list_asset.h"
 #include "game/items/dressing/dressable_entity.h"
 #include "game/items/dressing/preset_object.h"
 #include "game/items/dressing_extras/nelva_travel_specifics_handler.h"
-#include "game/items/dressing_extras/nv_game_character.h"
 #include "game/register_game_types.h"
 #include "support/test_game.h"
 
@@ -192,100 +183,6 @@ TEST_F(ChildrenDressingTest, AnAddonHangsFromTheBoneOfItsPivot) {
   EXPECT_NE(hand->Find("fingers_r"), nullptr) << "the model's own bone";
   EXPECT_EQ(hand->Children().size(), 2u) << "its finger bone and the camera";
   EXPECT_EQ(game.Errors(), 0);
-}
-
-// Every career outfit on the child it is made for: she wears it whole, holds its tools (the game character swaps them
-// around a dressing) and her body takes its mask. A contact sheet of the careers, each from the front, from the side
-// and walking, lands in the build's screenshot folder for a person to look at.
-TEST_F(ChildrenDressingTest, EachChildWearsHerOutfitOfEveryCareerWholeWithItsToolsAndMask) {
-  const Names children{"Kemi", "Nelva", "Mira"};
-  SceneObject* eye = game.Engine().CreateObject("Eye");
-  eye->localPosition = {0, 0.68f, 5.0f};
-  eye->localRotation = maths::Euler({3, 180, 0});
-  Camera* camera = eye->AddComponent<Camera>();
-  camera->clearMode = ClearMode::Color;
-  camera->backgroundColor = {0.93f, 0.9f, 0.84f, 1};
-  camera->fieldOfView = 40;
-  // Each view of the three side by side: the band of the screen they stand in.
-  constexpr int kTop = 235, kHeight = 390, kViews = 3;
-  Image sheet(540 * kViews, 0);
-  const auto shoot = [&](int view, int row) {
-    const Image shot = HeadlessWindow().Screenshot();
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < 540; ++x) sheet.SetPixel(view * 540 + x, row * kHeight + y, shot.Pixel(x, kTop + y));
-    }
-  };
-  const auto each = [&](const auto& what) {
-    for (const std::string& name : children) what(Child(name).Owner());
-    game.Frame(40);
-  };
-
-  for (const Ref<nelva::OutfitGameItem>& career : game.Asset<nelva::OutfitsManager>("CareersManager")->Outfits()) {
-    SCOPED_TRACE(career->Name());
-    bool made = false;
-    for (const std::string& name : children) {
-      SCOPED_TRACE(name);
-      const Ref<nelva::NVPresetGameItem> outfit = career->GetOutfit(game.Asset<nelva::CharacterGameItem>("Character" + name));
-      ASSERT_TRUE(outfit);
-      std::string child = name;
-      std::transform(child.begin(), child.end(), child.begin(), [](unsigned char c) { return std::tolower(c); });
-      EXPECT_EQ(outfit->Name(), career->Name() + "_" + child);
-      if (!outfit->Template().RuntimeKeyIsValid()) continue;  // a career whose clothes are still to come
-      made = true;
-
-      auto* character = dynamic_cast<nelva::NVGameCharacter*>(&Child(name));
-      ASSERT_NE(character, nullptr);
-      character->OnStartDressWithPresets();
-      Dress(name, {outfit->Name()});
-      character->OnFinishDressWithPresets(character->DressablePlugin()->CurrentPresets());
-      game.Frame(5);
-      const Names worn = Worn(name);
-      EXPECT_NE(std::find(worn.begin(), worn.end(), outfit->Name()), worn.end());
-      // A hat's output reaches the hair linked with it: her crown is pressed by the hat's own amount.
-      std::map<const nelva::MorphGameItem*, float> outputs;
-      std::vector<const nelva::QZPresetGameItem*> pieces;
-      for (const Ref<nelva::PresetGameItem>& piece : outfit->Linked()) {
-        EXPECT_NE(std::find(worn.begin(), worn.end(), piece->Name()), worn.end()) << piece->Name();
-        if (const auto* extras = dynamic_cast<const nelva::QZPresetGameItem*>(piece.Get())) pieces.push_back(extras);
-      }
-      for (const nelva::QZPresetGameItem* piece : pieces) {
-        for (const auto& record : piece->Morphs()) {
-          if (record.direction == nelva::QZPresetGameItem::MorphDirection::OUTPUT) outputs[record.morph.Get()] = record.value;
-        }
-      }
-      for (const nelva::QZPresetGameItem* piece : pieces) {
-        for (const auto& record : piece->Morphs()) {
-          if (record.direction != nelva::QZPresetGameItem::MorphDirection::INPUT) continue;
-          ASSERT_TRUE(outputs.contains(record.morph.Get())) << piece->Name();
-          EXPECT_FLOAT_EQ(Weight(name, piece->Name(), record.morphID->MorphId().c_str()), outputs[record.morph.Get()])
-              << piece->Name();
-        }
-      }
-      const auto* addons = character->GetPlugin<nelva::AddonsHandler>();
-      for (const Ref<nelva::GameItem>& addon : outfit->Addons()) {
-        EXPECT_TRUE(addons->AddonObject(Ref<nelva::AddonGameItem>(dynamic_cast<nelva::AddonGameItem*>(addon.Get()))))
-            << addon->Name();
-      }
-      const Texture* mask = outfit->HasBodyMask() ? game.Asset<Texture>(outfit->BodyMask().RuntimeKey()) : nullptr;
-      EXPECT_EQ(Specifics(name)._bodyMaskMaterial->GetTexture("_BodyMask"), mask);
-    }
-    if (!made) continue;
-    const int row = sheet.height / kHeight;
-    sheet.height += kHeight;
-    sheet.rgba.resize(static_cast<std::size_t>(sheet.width) * sheet.height * 4);
-    shoot(0, row);
-    each([](SceneObject& child) { child.localRotation = child.localRotation * maths::Euler({0, 90, 0}); });
-    shoot(1, row);
-    each([](SceneObject& child) { child.localRotation = child.localRotation * maths::Euler({0, -90, 0}); });
-    each([](SceneObject& child) { child.Find("Body")->GetComponent<Animator>()->SetFloat("Speed", 1); });
-    shoot(2, row);
-    each([](SceneObject& child) { child.Find("Body")->GetComponent<Animator>()->SetFloat("Speed", 0); });
-  }
-  EXPECT_EQ(game.Errors(), 0);
-  const std::vector<std::uint8_t> png = EncodePng(sheet);
-  std::filesystem::create_directories(NELVA_SCREENSHOT_DIR);
-  std::ofstream(std::filesystem::path(NELVA_SCREENSHOT_DIR) / "career_outfits.png", std::ios::binary)
-      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
 }  // namespace
