@@ -42,6 +42,7 @@ class PortalTest : public ::testing::Test {
       {"$type": "GameEvent", "$name": "Unloaded"},
       {"$type": "Engine.Material", "$name": "Grass", "shader": "Lit", "floats": [{"name": "_StencilComp", "value": 8}]},
       {"$type": "Engine.Material", "$name": "Plain", "shader": "Lit"},
+      {"$type": "Engine.Material", "$name": "Glow", "shader": "Unlit", "floats": [{"name": "_StencilComp", "value": 8}]},
       {"$type": "Engine.Material", "$name": "Sky", "shader": "Sky", "floats": [{"name": "_StencilComp", "value": 8}]},
       {"$type": "EnvironmentGameItem", "$name": "WithSky", "campSceneName": "c", "boardSceneName": "b", "skybox": "Sky"},
       {"$type": "EnvironmentGameItem", "$name": "NoSky", "campSceneName": "c", "boardSceneName": "b"}
@@ -60,7 +61,8 @@ class PortalTest : public ::testing::Test {
       {"name": "Camp", "components": [{"$type": "PortalEffect", "OnPortalCrossed": {"_Event": "Crossed"}}],
        "children": [
          {"name": "Grass", "components": [{"$type": "Engine.MeshRenderer", "materials": ["Grass", "Plain"]}]},
-         {"name": "Hidden", "active": false, "components": [{"$type": "Engine.MeshRenderer", "materials": ["Grass"]}]}]}
+         {"name": "Hidden", "active": false, "components": [{"$type": "Engine.MeshRenderer", "materials": ["Grass"]}]},
+         {"name": "Sparkle", "components": [{"$type": "Engine.ParticleEmitter", "material": "Glow"}]}]}
     ]})");
     game.Start();
     game.Asset<nelva::BoolGameEvent>("Crossed")->RegisterListener(&crossings);
@@ -93,12 +95,14 @@ TEST_F(PortalTest, TheCameraIsInsideOnceItPassesThroughTheDoorsTrigger) {
   EXPECT_EQ(crossings.values, std::vector<bool>({false, true, false}));
 }
 
-// The camp is drawn through the door outside and everywhere inside; a material without the property is left
-// alone; inactive renderers count; disabling the effect draws everything.
+// The camp is drawn through the door outside and everywhere inside, its particle effects with it; a material
+// without the property is left alone; inactive renderers count; disabling the effect draws everything.
 TEST_F(PortalTest, TheCampsMaterialsFollowTheCrossing) {
   auto* effect = game.Find<nelva::PortalEffect>("Camp");
-  ASSERT_EQ(effect->_sharedMaterials.size(), 1u) << "Grass once, though two renderers share it; Plain has no property";
+  ASSERT_EQ(effect->_sharedMaterials.size(), 2u)
+      << "Grass once, though two renderers share it, and the particle effect's Glow; Plain has no property";
   EXPECT_EQ(Stencil("Grass"), 3);
+  EXPECT_EQ(Stencil("Glow"), 3);
   EXPECT_FALSE(game.Asset<engine::Material>("Plain")->HasProperty("_StencilComp"));
   game.Asset<nelva::BoolGameEvent>("Crossed")->Raise(true);
   EXPECT_EQ(Stencil("Grass"), 8);
