@@ -154,6 +154,12 @@ TEST_F(ChildrenDressingTest, AHatPressesTheTuckedHairLoadedWithItAndHerOwnHairCo
   EXPECT_EQ(std::count(worn.begin(), worn.end(), "hair_nelva"), 0);
   EXPECT_FLOAT_EQ(Weight("Nelva", "hair_nelva_tucked", "UnderHat"), 80);
 
+  // From one hat to the next the tucked hair stays on, and takes the new hat's press.
+  Dress("Nelva", {"career_ranger_nelva"});
+  EXPECT_FLOAT_EQ(Weight("Nelva", "hair_nelva_tucked", "UnderHat"), 45);
+  Dress("Nelva", {"career_pilot_nelva"});
+  EXPECT_FLOAT_EQ(Weight("Nelva", "hair_nelva_tucked", "UnderHat"), 85);
+
   Child("Nelva").DressablePlugin()->ResetWithPresets({"career_startup_nelva"});
   Settle("Nelva");
   EXPECT_EQ(Worn("Nelva"),
