@@ -178,6 +178,23 @@ TEST_F(ChildrenDressingTest, FeetThatAnOutfitLeavesEmptyGetTheChildsDefaultShoes
   EXPECT_EQ(game.Errors(), 0);
 }
 
+// Dressing Nelva 200 times through the seven careers' outfits leaves no more objects alive (the pieces, their tools,
+// material instances and mask textures) than one pass through them, and each mask is held once at most.
+TEST_F(ChildrenDressingTest, DressingTwoHundredTimesLeavesNoMoreAliveThanOnePassThroughTheOutfits) {
+  const Names outfits = {"career_startup_nelva", "career_explorer_nelva",  "career_photographer_nelva", "career_vet_nelva",
+                         "career_ranger_nelva",  "career_scientist_nelva", "career_pilot_nelva"};
+  for (const std::string& outfit : outfits) Dress("Nelva", {outfit});
+  const std::size_t afterOnePass = game.Engine().objects.Count();
+  const Names wornAfterOnePass = Worn("Nelva");
+  for (int i = 0; i < 196; ++i) Dress("Nelva", {outfits[static_cast<std::size_t>(i) % outfits.size()]});
+  EXPECT_EQ(Worn("Nelva"), wornAfterOnePass);
+  EXPECT_LE(game.Engine().objects.Count(), afterOnePass);
+  for (const char* career : {"Startup", "Explorer", "Photographer", "Vet", "Ranger", "Scientist", "Pilot"}) {
+    EXPECT_LE(AssetReference(std::string("MaskCareer") + career + "Nelva").LoadCount(), 1) << career;
+  }
+  EXPECT_EQ(game.Errors(), 0);
+}
+
 // The pivots' bones are the body model's own, named in the template before the model builds them.
 TEST_F(ChildrenDressingTest, AnAddonHangsFromTheBoneOfItsPivot) {
   SceneObject& nelva = Child("Nelva").Owner();
