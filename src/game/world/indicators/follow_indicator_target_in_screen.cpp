@@ -41,13 +41,14 @@ void FollowIndicatorTargetInScreen::UpdateOutOfCamera(engine::Ref<IndicatorTarge
   const engine::Vector3 size{static_cast<float>(screen.width), static_cast<float>(screen.height), 0};
   const engine::Vector3 c = size / 2.0f;
   engine::Vector3 p = main->WorldToScreenPoint(target->GetPosition());
-  const bool behind = p.z < 0;
+  // Behind the camera x and y are negated before the centre is subtracted, as the arrow has always done: a target
+  // just behind lands on the border at the side the negated point lies, not mirrored through the centre.
+  if (p.z < 0) {
+    p.x = -p.x;
+    p.y = -p.y;
+  }
   p -= c;
   p.z = 0;
-  // Behind the camera the projection comes out mirrored through the centre of the screen: mirror it back there.
-  // Mirrored through the corner of the screen instead, a target just behind and to the right would be shown down
-  // on the left.
-  if (behind) p = -p;
   const float angle = std::atan2(p.y, p.x) - 1.5707964f;
   const float m = std::cos(angle) / -std::sin(angle);
   const engine::Vector3 b = c * (width + height);
