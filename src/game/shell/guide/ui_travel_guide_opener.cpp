@@ -2,6 +2,7 @@
 
 #include "engine/content/describe.h"
 #include "game/shell/guide/ui_popup_travel_guide.h"
+#include "game/shell/shown_popup.h"
 #include "game/windows/window_manager.h"
 
 namespace nelva {
@@ -23,6 +24,11 @@ void UI_TravelGuide_Opener::Describe(engine::TypeBuilder<UI_TravelGuide_Opener>&
 void UI_TravelGuide_Opener::OpenTravelGuide() {
   WindowManager* windows = WindowManager::Instance().Get();
   if (!windows || !travelGuide) return;
+  // A guide that shows already is paged at once: no window will come to hear.
+  if (Window* open = ShownPopup(*windows, travelGuide)) {
+    HandleOnWindowPreShow(open);
+    return;
+  }
   const engine::Callback<Window*> shown{this, &UI_TravelGuide_Opener::HandleOnWindowPreShow};
   if (!windows->OnWindowShown.Contains(shown)) windows->OnWindowShown.Add(shown);
   windows->NavigateTo(travelGuide, std::nullopt, NavigationActionPriority::ExecuteWhenReady, 0);

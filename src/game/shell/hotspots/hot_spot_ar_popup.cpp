@@ -6,6 +6,7 @@
 #include "game/shell/guide/ui_popup_travel_guide.h"
 #include "game/shell/hotspots/hot_spots_manager.h"
 #include "game/shell/hotspots/ui_popup_hotspot_info.h"
+#include "game/shell/shown_popup.h"
 #include "game/windows/popup_window.h"
 #include "game/windows/window_manager.h"
 
@@ -137,6 +138,11 @@ void HotSpotArPopUp::StopLine() {
 void HotSpotArPopUp::ShowMoreInfo() {
   WindowManager* windows = WindowManager::Instance().Get();
   if (!windows || !hostpotDescriptionPopup) return;
+  // A full popup that shows already takes the hotspot at once: no window will come to hear.
+  if (Window* open = ShownPopup(*windows, hostpotDescriptionPopup)) {
+    InitPopup(open, true);
+    return;
+  }
   // Heard before the request is made, and once however often the control is pressed.
   const engine::Callback<Window*, bool> init{this, &HotSpotArPopUp::InitPopup};
   if (!windows->OnWindowPreShow.Contains(init)) windows->OnWindowPreShow.Add(init);
