@@ -2,6 +2,9 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/items/tags/tags_game_event.h"
+#include "game/shell/careers/ui_popup_item_unlocked.h"
+#include "game/shell/careers/ui_popup_new_career.h"
 #include "game/shell/careers/ui_popup_next_career.h"
 #include "shell_game.h"
 
@@ -50,6 +53,61 @@ TEST_F(CareerPopupsTest, APopupClosedBeforeItsBarEndsStillAnnouncesTheCompletedC
   EXPECT_EQ(heard.announced, (Names{"A"})) << "otherwise the withdrawn tags never come back";
   game.Frame(120);
   EXPECT_EQ(heard.announced, (Names{"A"}));
+}
+
+/// Hears the tags given back to the default enabled ones.
+struct Restored : nelva::IGameEventRegisterT<nelva::TagList> {
+  void OnEventRaised(nelva::GameEventT<nelva::TagList>&, nelva::TagList tags) override {
+    restored.push_back(tags ? static_cast<int>(tags->size()) : -1);
+  }
+  std::vector<int> restored;
+};
+
+class LauncherTest : public CareerPopupsTest {
+ protected:
+  void SetUp() override {
+    CareerPopupsTest::SetUp();
+    game.Write("scenes/launcher.json", R"({"objects": [{"name": "Launcher", "components": [
+      {"$type": "UI_PopupItemUnlockedLauncher", "OnItemUnlocked": {"_Event": "Unlock"}, "OnOutfitUnlocked": {"_Event": "OutfitUnlocked"},
+       "OnAddTagsToDefaultEnabled": "WithdrawDefault", "gameItemUnlockedPopoup": "ItemFound", "waitItem": 0.5,
+       "CareerUnlocked": "NewCareer", "tagsToRestore": ["Restore"]}]}]})");
+  }
+  void StartLauncher(const std::string& saved) {
+    Start(saved);
+    game.Load("launcher", engine::LoadSceneMode::Additive);
+    Asset<nelva::TagsGameEvent>("WithdrawDefault")->RegisterListener(&restored);
+    game.Frame();
+  }
+  void TearDown() override {
+    if (auto* tags = Asset<nelva::TagsGameEvent>("WithdrawDefault")) tags->UnregisterListener(&restored);
+    CareerPopupsTest::TearDown();
+  }
+  Restored restored;
+};
+
+TEST_F(LauncherTest, ACompletedCareerOpensItsPopupAndGivesTheTagsBack) {
+  StartLauncher(R"({"parserVersion": 1, "activeHotspots": ["h1", "h2"]})");
+  CaptureAndOpen("h3");
+  EXPECT_EQ(restored.restored, (std::vector<int>{1})) << "the capture withdrew the restore tags";
+  game.Frame(120);
+  auto* popup = On<nelva::UI_Popup_New_Career>("NewCareer");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(NameOf(popup->CurrentItem()), "A");
+  EXPECT_EQ(restored.restored, (std::vector<int>{1, 1}));
+}
+
+TEST_F(LauncherTest, AChestsItemGetsOnePopupAfterAWhileAndOtherKindsNone) {
+  StartLauncher(R"({"parserVersion": 1})");
+  Asset<nelva::GameItemEvtGameEvent>("Unlock")->Raise(Item("i1"));
+  Asset<nelva::GameItemEvtGameEvent>("Unlock")->Raise(Item("i1"));
+  Asset<nelva::GameItemEvtGameEvent>("Unlock")->Raise(Item("A"));
+  game.Frame(10);
+  EXPECT_EQ(View("ItemFound"), nullptr) << "it waits half a second";
+  game.Frame(30);
+  auto* popup = On<nelva::UI_Popup_ItemUnlocked>("ItemFound");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->CurrentItem()->Name(), "i1");
+  EXPECT_EQ(PreShowListeners(), 0) << "one request, heard once";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The careers game of the careers tests with the shell's windows over it: the small and the full hotspot popup,
-// the next-career and new-career popups, a guide of three tabs and a plain popup, the hotspot manager, the
+// the next-career, new-career and item-found popups, a guide of three tabs and a plain popup, the hotspot manager, the
 // notification counters on the phone's preferences and the unlock launcher. The full popup's voice lines are
 // recorded as they are sent.
 
@@ -94,7 +94,7 @@ class ShellGame : public careers_test::CareerGame {
     game.Write("assets/windows.json", R"([
       {"$type": "DebuggerSettings", "$name": "DebuggerSettings", "LogInMasterBuild": true, "Profile": "Profile"},
       {"$type": "DebuggerProfile", "$name": "Profile", "OverrideNonColorizedLogWithLevelColor": false},
-      {"$type": "WindowIDAsset", "$names": ["Home", "NextCareer", "Small", "Full", "Guide", "NewCareer", "Other"]},
+      {"$type": "WindowIDAsset", "$names": ["Home", "NextCareer", "Small", "Full", "Guide", "NewCareer", "ItemFound", "Other"]},
       {"$type": "WindowManagerSettings", "$name": "WindowManagerSettings", "databasePath": "Resources/WindowManagerDatabase",
        "canvasPath": "Resources/Canvas", "preloadManagement": {"Category": "None", "Delay": -1},
        "unloadManagement": {"Category": "None", "Delay": -1}},
@@ -105,6 +105,7 @@ class ShellGame : public careers_test::CareerGame {
         {"windowType": "Popup", "templatePath": "views/full", "windowId": "Full", "canBeDismissed": true, "effect": "views/effect"},
         {"windowType": "Popup", "templatePath": "views/guide", "windowId": "Guide", "canBeDismissed": true, "effect": "views/effect"},
         {"windowType": "Popup", "templatePath": "views/new_career", "windowId": "NewCareer", "canBeDismissed": true},
+        {"windowType": "Popup", "templatePath": "views/item_found", "windowId": "ItemFound", "canBeDismissed": true},
         {"windowType": "Popup", "templatePath": "views/other", "windowId": "Other", "canBeDismissed": true,
          "animations": [{"animationContext": "Entry", "animation": "Pop", "duration": 1}]}
       ]}
@@ -129,6 +130,8 @@ class ShellGame : public careers_test::CareerGame {
                R"({"name": "View", "components": [{"$type": "RectTransform"}, {"$type": "Animator", "controller": "Popping"}]})");
     // The two popups behind which the screen is captured are prepared over a frame: their openers wait meanwhile.
     game.Write("templates/views/effect.json", R"({"name": "Effect", "components": [{"$type": "Camera"}]})");
+    game.Write("templates/views/item_found.json",
+               R"({"name": "View", "components": [{"$type": "RectTransform"}, {"$type": "UI_Popup_ItemUnlocked"}]})");
     game.Write("templates/views/new_career.json",
                R"({"name": "View", "components": [{"$type": "RectTransform"}, {"$type": "UI_Popup_New_Career"}]})");
     game.Write("templates/views/guide.json", R"({"name": "View", "components": [{"$type": "RectTransform"},
