@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
+#include "game/foundation/events/custom_game_events.h"
 #include "game/shell/hotspots/hot_spot_ar_popup.h"
 #include "game/shell/hotspots/ui_popup_hotspot_info.h"
 #include "shell_game.h"
@@ -122,6 +123,27 @@ TEST_F(HotspotPopupsTest, HotspotsAreGroupedByDestinationInOrderWithoutTheLooseO
   }
   EXPECT_EQ(grouped, (Names{"Land: h1 h2", "Shore: s1"}));
   EXPECT_TRUE(hotspots->HotspotsOf(Item<nelva::EnvironmentGameItem>("Sea")).empty());
+}
+
+TEST_F(HotspotPopupsTest, ACardOfTheCardsGuideOpensTheFullPopupWithItsHotspot) {
+  game.Write("assets/cards.json", R"([
+    {"$type": "StringGameEvent", "$names": ["ShowCard", "CardPressed", "PlaceChosen"]},
+    {"$type": "HotSpotGameItem", "$name": "c1", "_typeID": {"_enumValue": 2}, "id": "coral"},
+    {"$type": "GameItemsAsset", "$name": "Reef", "_gameItems": [{"_typeEnum": {"_enumValue": 2}, "_gameItems": ["c1"]}]},
+    {"$type": "HotSpotsConfig", "$name": "Places", "_hotspotsType": "HotSpots", "_gameItemsAsset": "Reef"}])");
+  game.Write("scenes/cards.json", R"({"objects": [{"name": "Cards", "components": [{"$type": "RectTransform"},
+    {"$type": "CardsManager", "m_Config": "Places", "onShowPopUp": {"_Event": "ShowCard"}, "onClickCard": {"_Event": "CardPressed"},
+     "onBackgroundChosen": {"_Event": "PlaceChosen"}, "descriptionPopup": "Full"}]}]})");
+  Start();
+  game.Load("cards", engine::LoadSceneMode::Additive);
+  EXPECT_FALSE(game.FindObject("Cards")->ActiveSelf()) << "hidden until asked for";
+  windows->NavigateTo(Id("Other"));
+  game.Frame();
+  Asset<nelva::StringGameEvent>("CardPressed")->Raise(std::string("coral"));
+  game.Frame(20);
+  auto* full = On<nelva::UI_Popup_Hotspot_Info>("Full");
+  ASSERT_NE(full, nullptr) << "the other popup came first and was let pass";
+  EXPECT_EQ(NameOf(full->CurrentItem()), "c1");
 }
 
 }  // namespace
