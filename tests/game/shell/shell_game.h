@@ -1,8 +1,8 @@
 #pragma once
 // The careers game of the careers tests with the shell's windows over it: the small and the full hotspot popup,
-// the next-career, new-career and item-found popups, a guide of three tabs and a plain popup, the hotspot manager, the
-// notification counters on the phone's preferences and the unlock launcher. The full popup's voice lines are
-// recorded as they are sent.
+// the next-career, new-career, item-found and destination popups (the last one's view written by its tests), a guide of three
+// tabs and a plain popup, the hotspot manager, the notification counters on the phone's preferences and the unlock launcher. The
+// full popup's voice lines are recorded as they are sent.
 
 #include <memory>
 #include <string>
@@ -94,7 +94,7 @@ class ShellGame : public careers_test::CareerGame {
     game.Write("assets/windows.json", R"([
       {"$type": "DebuggerSettings", "$name": "DebuggerSettings", "LogInMasterBuild": true, "Profile": "Profile"},
       {"$type": "DebuggerProfile", "$name": "Profile", "OverrideNonColorizedLogWithLevelColor": false},
-      {"$type": "WindowIDAsset", "$names": ["Home", "NextCareer", "Small", "Full", "Guide", "NewCareer", "ItemFound", "Other"]},
+      {"$type": "WindowIDAsset", "$names": ["Home", "NextCareer", "Small", "Full", "Guide", "NewCareer", "ItemFound", "Destination", "Other"]},
       {"$type": "WindowManagerSettings", "$name": "WindowManagerSettings", "databasePath": "Resources/WindowManagerDatabase",
        "canvasPath": "Resources/Canvas", "preloadManagement": {"Category": "None", "Delay": -1},
        "unloadManagement": {"Category": "None", "Delay": -1}},
@@ -106,6 +106,7 @@ class ShellGame : public careers_test::CareerGame {
         {"windowType": "Popup", "templatePath": "views/guide", "windowId": "Guide", "canBeDismissed": true, "effect": "views/effect"},
         {"windowType": "Popup", "templatePath": "views/new_career", "windowId": "NewCareer", "canBeDismissed": true},
         {"windowType": "Popup", "templatePath": "views/item_found", "windowId": "ItemFound", "canBeDismissed": true},
+        {"windowType": "Popup", "templatePath": "views/destination", "windowId": "Destination", "canBeDismissed": true},
         {"windowType": "Popup", "templatePath": "views/other", "windowId": "Other", "canBeDismissed": true,
          "animations": [{"animationContext": "Entry", "animation": "Pop", "duration": 1}]}
       ]}
