@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "game/items/careers/nv_preset_game_item.h"
 #include "game/items/careers/outfit_game_item.h"
-#include "game/items/dressing_extras/nv_game_item_character_spawner.h"
+#include "game/items/characters/game_item_character_spawner.h"
 #include "game/items/dressup/ui_career_info.h"
 #include "game/items/unlock/ui_popup_game_item_info.h"
 
@@ -25,7 +25,7 @@ class UI_Popup_New_Career : public UI_Popup_GameItemInfo<OutfitGameItem> {
   void SetThumbnail() override;
   void OnInitializationFinished() override;
 
-  engine::Ref<NVGameItemCharacterSpawner> _nvCharSpawner;
+  engine::Ref<GameItemCharacterSpawner> _nvCharSpawner;  ///< the game's spawner, or the product's
   engine::Ref<UI_Career_Info> _careerInfo;
   engine::Ref<engine::ui::Image> _foreground;
   engine::Ref<engine::ui::Image> _background;

@@ -41,6 +41,7 @@ engine::Routine UI_Popup_TravelGuide_CareersController::InstantiateAllCards() {
   if (pre_Career_Next) InstantiatePreOutfit(*pre_Career_Next, list[last + 1]);
   for (int j = last + 2; j < count && pre_Career_Locked; ++j) {
     engine::SceneObject* made = engine::Engine::Current().Instantiate(*pre_Career_Locked, parent.Get());
+    made->SetName(list[static_cast<std::size_t>(j)]->Name());
     if (UI_Career_Info* badge = made->GetComponent<UI_Career_Info>()) badge->Init(careers->GetOutfitPackage(j));
   }
   co_await engine::NextFrame{};
@@ -49,6 +50,8 @@ engine::Routine UI_Popup_TravelGuide_CareersController::InstantiateAllCards() {
 void UI_Popup_TravelGuide_CareersController::InstantiatePreOutfit(const engine::Template& source,
                                                                   const engine::Ref<OutfitGameItem>& career) {
   engine::SceneObject* made = engine::Engine::Current().Instantiate(source, parent.Get());
+  // Named after its career, so that a card can be told from its neighbours.
+  made->SetName(career->Name());
   UI_Career_Configurator* card = made->GetComponent<UI_Career_Configurator>();
   if (!card) return;
   card->Init(career, popupParent);

@@ -148,6 +148,7 @@ void UI_Popup_TravelGuide_EnviromentsController::RefreshEnvironmentInfo(Environm
                     [&](const engine::Ref<UI_Hotspot_Configurator>& card) { return card && card->CurrentItem() == hotspot; });
     if (made) continue;
     engine::SceneObject* object = engine::Engine::Current().Instantiate(*hotspotsTemplate, panel.hotspotsParent.Get());
+    object->SetName(hotspot->Name());  // told from its neighbours by its hotspot
     UI_Hotspot_Configurator* card = object->GetComponent<UI_Hotspot_Configurator>();
     if (!card) continue;
     card->Init(hotspot, nullptr);

@@ -33,6 +33,7 @@ engine::Routine UI_Popup_TravelGuide_ItemsController::InstantiateAllItems() {
     if (auto listed = _gameItemsAsset->GetListByType<ItemGameItem>(itemType)) {
       for (const engine::Ref<ItemGameItem>& item : *listed) {
         engine::SceneObject* made = engine::Engine::Current().Instantiate(*template_, parent.Get());
+        made->SetName(item->Name());  // told from its neighbours by its item
         if (UI_Item* card = made->GetComponent<UI_Item>()) {
           card->Init(item, parentPopUp);
           currentItems.emplace_back(card);
