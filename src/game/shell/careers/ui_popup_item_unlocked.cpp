@@ -2,6 +2,7 @@
 
 #include "engine/content/describe.h"
 #include "game/items/travel/environment_game_item.h"
+#include "game/shell/guide/item_place_picture.h"
 
 namespace nelva {
 
@@ -20,12 +21,7 @@ void UI_Popup_ItemUnlocked::SetText() {
 
 void UI_Popup_ItemUnlocked::SetThumbnail() {
   UI_GameItem::SetThumbnail();
-  engine::ui::Image* place = m_EnvironmentThumbnailItem.Get();
-  if (!place) return;
-  const engine::Ref<EnvironmentGameItem> environment = gameItem->Environment();
-  const bool shown = GameItemAvailable() && environment;
-  place->Owner().SetActive(shown);
-  if (shown) LoadReferencedSprite(environment->ThumbnailItem(), m_EnvironmentThumbnailItem);
+  ShowItemPlacePicture(*this, m_EnvironmentThumbnailItem);
 }
 
 void UI_Popup_Item_Info::Describe(engine::TypeBuilder<UI_Popup_Item_Info>& type) {

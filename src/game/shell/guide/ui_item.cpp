@@ -3,6 +3,7 @@
 #include "engine/content/describe.h"
 #include "engine/scene/engine.h"
 #include "game/items/travel/environment_game_item.h"
+#include "game/shell/guide/item_place_picture.h"
 
 namespace nelva {
 
@@ -41,12 +42,7 @@ void UI_Item::SetThumbnail() {
   UI_GameItem::SetThumbnail();
   m_thumbnail->material = Grey();
   if (m_Background) m_Background->material = Grey();
-  engine::ui::Image* place = m_EnvironmentThumbnailItem.Get();
-  if (!place) return;
-  const engine::Ref<EnvironmentGameItem> environment = gameItem->Environment();
-  const bool shown = GameItemAvailable() && environment;
-  place->Owner().SetActive(shown);
-  if (shown) LoadReferencedSprite(environment->ThumbnailItem(), m_EnvironmentThumbnailItem);
+  ShowItemPlacePicture(*this, m_EnvironmentThumbnailItem);
 }
 
 void UI_Item::ShowPopUp() {
