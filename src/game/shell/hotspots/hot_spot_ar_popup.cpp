@@ -46,6 +46,8 @@ void HotSpotArPopUp::OnDestroyed() {
   if (HotSpotsManager* manager = m_Manager.Get(); manager && manager->CurrentPopup().Get() == this) {
     manager->CurrentPopup(nullptr);
   }
+  if (WindowManager* windows = WindowManager::Instance().Get())
+    windows->OnWindowPreShow.Remove({this, &HotSpotArPopUp::InitPopup});
   initialized = false;
   StopLine();
   UI_Popup_GameItemInfo::OnDestroyed();
