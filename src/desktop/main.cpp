@@ -9,6 +9,7 @@
 
 #include "desktop/options.h"
 #include "desktop/phone.h"
+#include "desktop/phone_system.h"
 #include "desktop/phone_window.h"
 #include "desktop/pointer_input.h"
 #include "desktop/screenshot.h"
@@ -79,6 +80,12 @@ class Program final : public desktop::ScriptHost {
     return Start();
   }
   std::string Screenshot(const std::filesystem::path& path) override { return desktop::SaveScreenshot(window_, path.string()); }
+  std::string AnswerSystemDialog(desktop::DialogAnswer answer) override {
+    if (!phone_) return "the game is not running";
+    return phone_->System().Answer(answer == desktop::DialogAnswer::Allow  ? device::PermissionAnswer::Allowed
+                                   : answer == desktop::DialogAnswer::Deny ? device::PermissionAnswer::Denied
+                                                                           : device::PermissionAnswer::DeniedForGood);
+  }
 
   engine::Engine* Game() { return game_.get(); }
   std::string DataFolder() const { return phone_ ? phone_->DataFolder() : std::string(); }
