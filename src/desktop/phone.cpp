@@ -8,6 +8,7 @@
 #include "desktop/json_preferences.h"
 #include "desktop/json_string_tables.h"
 #include "desktop/openal_sound_engine.h"
+#include "desktop/phone_system.h"
 #include "desktop/simulated_tracking.h"
 #include "desktop/wheel_fingers.h"
 #include "engine/input/gesture_recognizer.h"
@@ -27,7 +28,8 @@ Phone::Phone(const Options& options)
       tracking_(std::make_unique<SimulatedTracking>(static_cast<std::uint32_t>(options.seed))),
       sound_(std::make_unique<OpenAlSoundEngine>()),
       haptics_(std::make_unique<DesktopHaptics>()),
-      wheelFingers_(std::make_unique<WheelFingers>()) {}
+      wheelFingers_(std::make_unique<WheelFingers>()),
+      system_(std::make_unique<PhoneSystem>(*files_)) {}
 
 Phone::~Phone() = default;
 
@@ -43,6 +45,8 @@ void Phone::Attach(engine::Engine& engine) {
   sound_->Attach(engine);
   engine.SetService<device::SoundEngine>(sound_.get());
   engine.SetService<device::Haptics>(haptics_.get());
+  engine.SetService<device::Permissions>(system_.get());
+  engine.SetService<device::HostActivity>(system_.get());
   WheelFingers* wheel = wheelFingers_.get();
   engine.AddPoller([wheel, &engine] {
     const engine::Screen& screen = engine::Screen::Of(engine);

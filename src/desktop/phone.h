@@ -23,6 +23,7 @@ class Tracking;
 namespace desktop {
 
 class OpenAlSoundEngine;
+class PhoneSystem;
 class DesktopHaptics;
 class SimulatedTracking;
 class WheelFingers;
@@ -39,6 +40,8 @@ class Phone {
   void ShowCameraPicture(engine::Renderer& renderer);
 
   device::Files& Files() { return *files_; }
+  /// The system dialog, the settings page and the permissions they remember.
+  PhoneSystem& System() { return *system_; }
   const std::string& DataFolder() const { return dataFolder_; }
 
  private:
@@ -52,6 +55,7 @@ class Phone {
   std::unique_ptr<OpenAlSoundEngine> sound_;
   std::unique_ptr<DesktopHaptics> haptics_;
   std::unique_ptr<WheelFingers> wheelFingers_;
+  std::unique_ptr<PhoneSystem> system_;
 };
 
 }  // namespace desktop

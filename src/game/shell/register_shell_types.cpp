@@ -2,13 +2,10 @@
 
 namespace nelva {
 
-// One function a part of the shell, each beside its types.
-void RegisterGuideTypes();
-void RegisterCareerPopupTypes();
-void RegisterEnvironmentsTabTypes();
-void RegisterHotspotPopupTypes();
-
 void RegisterShellTypes() {
+  RegisterEntryTypes();
+  RegisterHudTypes();
+  RegisterScreenTypes();
   RegisterGuideTypes();
   RegisterCareerPopupTypes();
   RegisterEnvironmentsTabTypes();

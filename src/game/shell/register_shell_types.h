@@ -1,9 +1,18 @@
 #pragma once
+// Makes the game shell's types known to content: the entry's permission flow and start-up screen requests, the
+// HUD menu and the back key, the small components that screens are assembled from, the travel guide with its tabs
+// and badges, and the popups of careers, items and hotspots.
 
 namespace nelva {
 
-/// Makes the game shell's types known to content: the travel guide, its tabs and badges, and the popups of
-/// careers, items and hotspots.
 void RegisterShellTypes();
+
+void RegisterEntryTypes();
+void RegisterHudTypes();
+void RegisterScreenTypes();
+void RegisterGuideTypes();
+void RegisterCareerPopupTypes();
+void RegisterEnvironmentsTabTypes();
+void RegisterHotspotPopupTypes();
 
 }  // namespace nelva
