@@ -18,6 +18,9 @@ class Http;
 class Localisation;
 class Unicode;
 class Tracking;
+class PhotoFiles;
+class SystemLinks;
+class DeviceInfo;
 }  // namespace device
 
 namespace desktop {
@@ -26,6 +29,7 @@ class OpenAlSoundEngine;
 class DesktopHaptics;
 class SimulatedTracking;
 class WheelFingers;
+class PicturesGallery;
 
 class Phone {
  public:
@@ -52,6 +56,10 @@ class Phone {
   std::unique_ptr<OpenAlSoundEngine> sound_;
   std::unique_ptr<DesktopHaptics> haptics_;
   std::unique_ptr<WheelFingers> wheelFingers_;
+  std::unique_ptr<device::PhotoFiles> photos_;
+  std::unique_ptr<PicturesGallery> gallery_;
+  std::unique_ptr<device::SystemLinks> links_;
+  std::unique_ptr<device::DeviceInfo> deviceInfo_;
 };
 
 }  // namespace desktop
