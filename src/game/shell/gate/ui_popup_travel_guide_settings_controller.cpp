@@ -16,7 +16,8 @@ void Settings::Describe(engine::TypeBuilder<Settings>& type) {
       .Method("GoToSupport", &Settings::GoToSupport)
       .Method("GoToEula", &Settings::GoToEula)
       .Method("GoToUpdateUrl", &Settings::GoToUpdateUrl)
-      .Method("GoToRateUs", &Settings::GoToRateUs);
+      .Method("GoToRateUs", &Settings::GoToRateUs)
+      .Method("Init", &Settings::Init);
 }
 
 void Settings::GoToSupport() { SendSupportMail(gameConfig.Get(), supportSubject, supportInitBody, supportEndBody); }

@@ -40,7 +40,8 @@ void Album::Describe(engine::TypeBuilder<Album>& type) {
       .Field("LoadingObject", &Album::LoadingObject)
       .Field("savePhotoPopUp", &Album::savePhotoPopUp)
       .Field("prePhotoEmptyInitialRowAmount", &Album::prePhotoEmptyInitialRowAmount)
-      .Field("prePhotoEmptyInitialColumnAmount", &Album::prePhotoEmptyInitialColumnAmount);
+      .Field("prePhotoEmptyInitialColumnAmount", &Album::prePhotoEmptyInitialColumnAmount)
+      .Method("Init", &Album::Init);
 }
 
 void Album::OnWake() {
