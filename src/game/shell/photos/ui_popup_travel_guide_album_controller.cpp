@@ -276,6 +276,7 @@ void Album::HandleOnDeletePhoto() {
       windows->ClosePopup(photoPopup, NavigationActionPriority::ExecuteWhenReady);
     }
     shared->RemovePhoto(id);
+    engine::Log::Info("{} deleted the photo {}", DebugName(), id);
   }
   ManageEmptyPhotos();
 }
