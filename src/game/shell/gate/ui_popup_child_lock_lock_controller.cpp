@@ -55,19 +55,19 @@ void Gate::OnEnabled() {
   BlockButtons(false);
 }
 
+void Gate::OnWake() {
+  if (WindowManager* windows = WindowManager::Instance().Get()) windows->OnWindowHidden.Add({this, &Gate::CallEvent});
+}
+
 void Gate::OnDisabled() {
   if (resetRoutine) StopRoutine(resetRoutine);
   resetRoutine = {};
 }
 
-// The gate's view goes with its window: a gate that was not passed by then was given up.
+// A view may go with its window before the window reports itself hidden.
 void Gate::OnDestroyed() {
-  StopListeningForHidden();
-  if (passed_ && !reported_) {
-    reported_ = true;
-    if (BoolGameEvent* tried = OnChildLockTried.Get()) tried->Raise(true);
-  }
-  ReportCancelled();
+  if (WindowManager* windows = WindowManager::Instance().Get()) windows->OnWindowHidden.Remove({this, &Gate::CallEvent});
+  Report();
 }
 
 void Gate::FillNumbers() {
@@ -111,10 +111,6 @@ engine::Routine Gate::CheckCorrectNumber() {
   co_await pause;
   if (right) {
     passed_ = true;
-    if (WindowManager* windows = WindowManager::Instance().Get()) {
-      const engine::Callback<Window*> hidden{this, &Gate::CallEvent};
-      if (!windows->OnWindowHidden.Contains(hidden)) windows->OnWindowHidden.Add(hidden);
-    }
     ClosePopUp();
     co_return;
   }
@@ -122,16 +118,19 @@ engine::Routine Gate::CheckCorrectNumber() {
   DoResetProcess();
 }
 
+// The gate's window is hidden: passed, or given up however it was closed (its close control, the back key).
 void Gate::CallEvent(Window* window) {
-  if (!window || window->WindowId != childLockIdAsset) return;
-  StopListeningForHidden();
+  if (window && window->WindowId == childLockIdAsset) Report();
+}
+
+void Gate::Report() {
+  if (!passed_) {
+    ReportCancelled();
+    return;
+  }
   if (reported_) return;
   reported_ = true;
   if (BoolGameEvent* tried = OnChildLockTried.Get()) tried->Raise(true);
-}
-
-void Gate::StopListeningForHidden() {
-  if (WindowManager* windows = WindowManager::Instance().Get()) windows->OnWindowHidden.Remove({this, &Gate::CallEvent});
 }
 
 void Gate::DoResetProcess() {

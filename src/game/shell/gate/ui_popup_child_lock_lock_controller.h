@@ -54,6 +54,7 @@ class UI_Popup_ChildLock_LockController : public engine::Component {
   std::vector<engine::Ref<engine::ui::Button>> numberButtons;
 
  protected:
+  void OnWake() override;
   void OnEnabled() override;
   void OnDisabled() override;
   void OnDestroyed() override;
@@ -62,7 +63,8 @@ class UI_Popup_ChildLock_LockController : public engine::Component {
   engine::Routine CheckCorrectNumber();
   engine::Routine ResetPause();
   void CallEvent(trelvix::window_manager::Window* window);
-  void StopListeningForHidden();
+  /// Reports the pass, or the cancel of a gate that goes without one; once an opening.
+  void Report();
   void ReportCancelled();
 
   int currentNumber = 0;
