@@ -28,10 +28,17 @@ bool IsHost(std::string_view host) {
          host.back() != '-';
 }
 
+/// Takes `prefix` off the front of `text`; false when it does not start so.
+bool TakePrefix(std::string_view& text, std::string_view prefix) {
+  if (!text.starts_with(prefix)) return false;
+  text.remove_prefix(prefix.size());
+  return true;
+}
+
 bool IsWebAddress(std::string_view url) {
   for (std::string_view scheme : {"https://", "http://"}) {
-    if (!url.starts_with(scheme)) continue;
-    std::string_view rest = url.substr(scheme.size());
+    std::string_view rest = url;
+    if (!TakePrefix(rest, scheme)) continue;
     const std::size_t end = rest.find_first_of("/?#");
     std::string_view authority = rest.substr(0, end);
     const std::size_t colon = authority.find(':');
@@ -45,20 +52,16 @@ bool IsWebAddress(std::string_view url) {
   return false;
 }
 
-bool IsStoreAddress(std::string_view url) {
-  constexpr std::string_view kStore = "market://details?id=";
-  if (!url.starts_with(kStore)) return false;
-  std::string_view rest = url.substr(kStore.size());
+bool IsStoreAddress(std::string_view rest) {
+  if (!TakePrefix(rest, "market://details?id=")) return false;
   const std::size_t amp = rest.find('&');
   std::string_view package = rest.substr(0, amp);
   return !package.empty() && AllOf(package, IsPackageChar) &&
          (amp == std::string_view::npos || AllOf(rest.substr(amp), IsUrlChar));
 }
 
-bool IsMailAddress(std::string_view url) {
-  constexpr std::string_view kMail = "mailto:";
-  if (!url.starts_with(kMail)) return false;
-  std::string_view rest = url.substr(kMail.size());
+bool IsMailAddress(std::string_view rest) {
+  if (!TakePrefix(rest, "mailto:")) return false;
   const std::size_t query = rest.find('?');
   std::string_view address = rest.substr(0, query);
   const std::size_t at = address.find('@');
@@ -74,15 +77,8 @@ bool IsMailAddress(std::string_view url) {
     const std::size_t amp = fields.find('&');
     std::string_view field = fields.substr(0, amp);
     fields = amp == std::string_view::npos ? std::string_view{} : fields.substr(amp + 1);
-    std::string_view value;
-    if (field.starts_with("subject=")) {
-      value = field.substr(8);
-    } else if (field.starts_with("body=")) {
-      value = field.substr(5);
-    } else {
-      return false;
-    }
-    if (!AllOf(value, IsEscapedChar)) return false;
+    if (!TakePrefix(field, "subject=") && !TakePrefix(field, "body=")) return false;
+    if (!AllOf(field, IsEscapedChar)) return false;
   }
   return true;
 }
