@@ -18,6 +18,9 @@ class Http;
 class Localisation;
 class Unicode;
 class Tracking;
+class PhotoFiles;
+class SystemLinks;
+class DeviceInfo;
 }  // namespace device
 
 namespace desktop {
@@ -27,6 +30,7 @@ class PhoneSystem;
 class DesktopHaptics;
 class SimulatedTracking;
 class WheelFingers;
+class PicturesGallery;
 
 class Phone {
  public:
@@ -56,6 +60,10 @@ class Phone {
   std::unique_ptr<DesktopHaptics> haptics_;
   std::unique_ptr<WheelFingers> wheelFingers_;
   std::unique_ptr<PhoneSystem> system_;
+  std::unique_ptr<device::PhotoFiles> photos_;
+  std::unique_ptr<PicturesGallery> gallery_;
+  std::unique_ptr<device::SystemLinks> links_;
+  std::unique_ptr<device::DeviceInfo> deviceInfo_;
 };
 
 }  // namespace desktop

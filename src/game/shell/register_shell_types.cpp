@@ -10,6 +10,8 @@ void RegisterShellTypes() {
   RegisterCareerPopupTypes();
   RegisterEnvironmentsTabTypes();
   RegisterHotspotPopupTypes();
+  RegisterPhotosTypes();
+  RegisterGateTypes();
 }
 
 }  // namespace nelva

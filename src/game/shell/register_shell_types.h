@@ -1,7 +1,7 @@
 #pragma once
 // Makes the game shell's types known to content: the entry's permission flow and start-up screen requests, the
 // HUD menu and the back key, the small components that screens are assembled from, the travel guide with its tabs
-// and badges, and the popups of careers, items and hotspots.
+// and badges, the popups of careers, items and hotspots, photos and the album, and the parental gate.
 
 namespace nelva {
 
@@ -14,5 +14,7 @@ void RegisterGuideTypes();
 void RegisterCareerPopupTypes();
 void RegisterEnvironmentsTabTypes();
 void RegisterHotspotPopupTypes();
+void RegisterPhotosTypes();
+void RegisterGateTypes();
 
 }  // namespace nelva

@@ -10,10 +10,6 @@
 
 namespace nelva {
 
-void UI_Popup_TravelGuide_TabController::Describe(engine::TypeBuilder<UI_Popup_TravelGuide_TabController>& type) {
-  type.Base<engine::Component>();
-}
-
 void RegisterGuideTypes() {
   engine::Register<TravelGuideNotificationManager>("NelvaTravel.Notifications.TravelGuideNotificationManager");
   engine::Register<ActivateObjectOnNotificationSet>("NelvaTravel.Notifications.ActivateObjectOnNotificationSet");
