@@ -122,6 +122,7 @@ std::vector<unsigned char> to_glb(const Scene& scene) {
 
   for (const SceneMesh& mesh : scene.meshes) {
     tinygltf::Primitive primitive;
+    if (!mesh.uvs.empty()) primitive.attributes["TEXCOORD_0"] = writer.vectors(mesh.uvs, false);
     primitive.mode = TINYGLTF_MODE_TRIANGLES;
     primitive.material = mesh.material;
     primitive.attributes["POSITION"] = writer.vectors(mesh.shaded.positions, true);

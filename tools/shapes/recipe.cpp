@@ -142,6 +142,8 @@ std::string mirrored_name(const std::string& name) {
 }
 
 const glm::mat4 mirror_x = glm::scale(glm::mat4(1), glm::vec3(-1, 1, 1));
+// Body masks are a 4 x 4 grid of regions; the bottom row is never hidden.
+const glm::vec2 never_masked(0.125f, 0.875f);
 
 struct Transform {
   glm::vec3 translation{0};
@@ -424,6 +426,7 @@ class Builder {
     read_palette();
     read_bones();
     for (const Value& part : root_.at("parts").items()) read_part(part, glm::mat4(1), false, -1, std::nullopt);
+    merge_skinned_parts();
     if (root_.has("animations"))
       for (const Value& animation : section("animations").items()) read_animation(animation);
     return std::move(scene_);
@@ -440,6 +443,60 @@ class Builder {
     auto found = palette_.find(name.text());
     if (found == palette_.end()) name.fail("\"" + name.text() + "\" is not in the palette");
     return found->second;
+  }
+
+  // The dressing gives a garment's blend shapes, colours and mask to one renderer, so a skinned model is one mesh:
+  // its parts' colours go into the vertices, with the white material "painted", and their blend shapes are merged
+  // by name. When any part has texture coordinates, the parts without read the cell that is never masked.
+  void merge_skinned_parts() {
+    if (bones_.empty() || scene_.meshes.empty()) return;
+    const bool textured =
+        std::any_of(scene_.meshes.begin(), scene_.meshes.end(), [](const SceneMesh& mesh) { return !mesh.uvs.empty(); });
+    SceneMesh merged;
+    merged.name = scene_.name;
+    merged.vertex_colours = true;
+    std::vector<std::string> morph_names;
+    for (const SceneMesh& mesh : scene_.meshes)
+      for (const MorphTarget& morph : mesh.morphs)
+        if (std::find(morph_names.begin(), morph_names.end(), morph.name) == morph_names.end()) morph_names.push_back(morph.name);
+    for (const std::string& name : morph_names) merged.morphs.push_back({name, {}});
+    for (const SceneMesh& mesh : scene_.meshes) {
+      const std::size_t count = mesh.shaded.positions.size();
+      const auto offset = static_cast<std::uint32_t>(merged.shaded.positions.size());
+      Shaded& out = merged.shaded;
+      out.positions.insert(out.positions.end(), mesh.shaded.positions.begin(), mesh.shaded.positions.end());
+      out.normals.insert(out.normals.end(), mesh.shaded.normals.begin(), mesh.shaded.normals.end());
+      if (mesh.vertex_colours)
+        out.colours.insert(out.colours.end(), mesh.shaded.colours.begin(), mesh.shaded.colours.end());
+      else
+        out.colours.insert(out.colours.end(), count, scene_.materials[static_cast<std::size_t>(mesh.material)].colour);
+      for (std::uint32_t index : mesh.shaded.indices) out.indices.push_back(index + offset);
+      if (!mesh.uvs.empty())
+        merged.uvs.insert(merged.uvs.end(), mesh.uvs.begin(), mesh.uvs.end());
+      else if (textured)
+        merged.uvs.insert(merged.uvs.end(), count, never_masked);
+      merged.joints.insert(merged.joints.end(), mesh.joints.begin(), mesh.joints.end());
+      merged.weights.insert(merged.weights.end(), mesh.weights.begin(), mesh.weights.end());
+      for (MorphTarget& target : merged.morphs) {
+        auto own =
+            std::find_if(mesh.morphs.begin(), mesh.morphs.end(), [&](const MorphTarget& m) { return m.name == target.name; });
+        if (own == mesh.morphs.end())
+          target.offsets.insert(target.offsets.end(), count, glm::vec3(0));
+        else
+          target.offsets.insert(target.offsets.end(), own->offsets.begin(), own->offsets.end());
+      }
+    }
+    scene_.meshes = {std::move(merged)};
+    scene_.materials = {{"painted", glm::vec3(1)}};
+    // Skinned parts are nodes of their own after the bones, at the top; one node takes their place.
+    std::erase_if(scene_.roots, [&](int node) { return scene_.nodes[static_cast<std::size_t>(node)].skinned; });
+    std::erase_if(scene_.nodes, [](const SceneNode& node) { return node.skinned; });
+    SceneNode node;
+    node.name = scene_.name;
+    node.mesh = 0;
+    node.skinned = true;
+    scene_.nodes.push_back(node);
+    scene_.roots.push_back(static_cast<int>(scene_.nodes.size()) - 1);
   }
 
   int material(const std::string& name, glm::vec3 colour) {
@@ -505,7 +562,7 @@ class Builder {
   void read_part(const Value& part, const glm::mat4& parent_world, bool mirrored, int parent_node,
                  std::optional<int> parent_bone) {
     part.only({"name", "colour", "position", "rotation", "scale", "shape", "deform", "scatter", "paint", "smooth", "flat",
-               "mirror", "bone", "skin", "morphs", "parts", "note"});
+               "mirror", "bone", "skin", "morphs", "uv", "parts", "note"});
     build_part(part, parent_world, mirrored, parent_node, parent_bone);
     if (part.flag("mirror", false) && !mirrored) build_part(part, parent_world, true, parent_node, parent_bone);
   }
@@ -566,6 +623,13 @@ class Builder {
       out.name = name;
       out.shaded = shade(mesh, smooth);
       out.vertex_colours = painted;
+      if (part.has("uv")) {
+        glm::vec2 uv = part.at("uv").vec2();
+        if (glm::any(glm::lessThan(uv, glm::vec2(0))) || glm::any(glm::greaterThan(uv, glm::vec2(1))))
+          part.at("uv").fail("a texture coordinate is between 0 and 1");
+        if (!skinned) part.at("uv").fail("texture coordinates are for skinned bodies, and the model has no \"bones\"");
+        out.uvs.assign(out.shaded.positions.size(), uv);
+      }
       out.material = painted ? material("painted", glm::vec3(1)) : material(colour_name, base);
       for (const MorphTarget& morph : morphs) {
         MorphTarget per_vertex{morph.name, {}};
@@ -585,8 +649,9 @@ class Builder {
       } else {
         scene_.nodes[static_cast<std::size_t>(node_index)].mesh = mesh_index;
       }
-    } else if (part.has("colour") || part.has("deform") || part.has("scatter") || part.has("paint") || part.has("morphs")) {
-      part.fail("has no \"shape\" for its colour, deformers, scatter, paint or morphs");
+    } else if (part.has("colour") || part.has("deform") || part.has("scatter") || part.has("paint") || part.has("morphs") ||
+               part.has("uv")) {
+      part.fail("has no \"shape\" for its colour, deformers, scatter, paint, morphs or uv");
     }
 
     if (part.has("parts"))

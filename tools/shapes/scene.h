@@ -27,6 +27,8 @@ struct SceneMesh {
   int material = 0;
   // Painted meshes carry their colours in the vertices, and their material is white.
   bool vertex_colours = false;
+  // Texture coordinates, one a vertex (v from the image's top), or none.
+  std::vector<glm::vec2> uvs;
   std::vector<MorphTarget> morphs;
   // Skinned meshes only: four joints (indices into Scene::joints) and weights a vertex, the weights adding to 1.
   std::vector<glm::u16vec4> joints;

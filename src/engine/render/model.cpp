@@ -5,6 +5,7 @@
 #include <glm/gtx/matrix_decompose.hpp>
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -822,10 +823,23 @@ std::vector<SceneObject*> Model::Instantiate(Engine& engine, SceneObject* parent
   std::vector<SceneObject*> built;
   if (!Load()) return built;
   std::vector<SceneObject*> objects(nodes_.size(), nullptr);
+  // An authored child of the node's name that no node has taken yet is the node's object: content can hold
+  // objects on the model's paths (an anchor that others point at) before the model is built.
+  const auto objectFor = [&](const Node& node, SceneObject* under) {
+    if (under) {
+      for (const Ref<SceneObject>& child : under->Children()) {
+        SceneObject* authored = child.Get();
+        if (authored && authored->Name() == node.name && std::find(objects.begin(), objects.end(), authored) == objects.end()) {
+          return authored;
+        }
+      }
+    }
+    return engine.CreateObject(node.name, under);
+  };
   // Depth first, each node's pose set before its renderer is added, since adding one to an active object wakes it.
   const auto build = [&](const auto& self, int index, SceneObject* under) -> SceneObject* {
     const Node& node = nodes_[static_cast<std::size_t>(index)];
-    SceneObject* object = engine.CreateObject(node.name, under);
+    SceneObject* object = objectFor(node, under);
     objects[static_cast<std::size_t>(index)] = object;
     object->localPosition = node.position;
     object->localRotation = node.rotation;

@@ -60,8 +60,10 @@ TEST(Model, KeepsNodeNamesPosesAndHierarchyAndBuildsThemFromContent) {
     {"children": [3], "matrix": [1,0,0,0, 0,1,0,0, 0,0,1,0, 4,0,0,1]},
     {"name": "Leaf", "mesh": 0}])"));
   game.Write("assets/models.json", R"([{"$type": "Model", "$name": "Tree", "file": "models/tree.gltf"}])");
+  // The scene holds objects on the model's path, which content can point at before the model is built.
   game.Write("scenes/start.json", R"({"objects": [
-    {"name": "Garden", "layer": 3, "components": [{"$type": "ModelInstance", "model": "Tree"}]}]})");
+    {"name": "Garden", "layer": 3, "components": [{"$type": "ModelInstance", "model": "Tree"}],
+     "children": [{"name": "Tree", "children": [{"name": "Node 2", "children": [{"name": "Leaf", "children": [{"name": "Nest"}]}]}]}]}]})");
   game.Start();
   game.Load("start");
 
@@ -81,6 +83,8 @@ TEST(Model, KeepsNodeNamesPosesAndHierarchyAndBuildsThemFromContent) {
   EXPECT_EQ(game.FindObject("Garden/Tree/Trunk")->localScale, Vector3(1, 2, 1));
   SceneObject* leaf = game.FindObject("Garden/Tree/Node 2/Leaf");
   ASSERT_NE(leaf, nullptr);
+  EXPECT_EQ(game.FindObject("Garden")->Children().size(), 1u) << "the authored objects are the nodes'";
+  EXPECT_NE(leaf->Find("Nest"), nullptr);
   EXPECT_NEAR(leaf->Parent()->localPosition.x, -4, 1e-5) << "from the node's matrix";
   EXPECT_EQ(leaf->layer, 3) << "built objects take the layer of the object they are built under";
   EXPECT_EQ(game.FindObject("Garden/Tree/Node 2")->GetComponent<MeshRenderer>(), nullptr);

@@ -320,16 +320,23 @@ TEST_F(SkinScene, MaterialInstancesAreTheRenderersOwnAndABodyMaskHidesWhereItsRe
   EXPECT_EQ(game.Engine().objects.Find(id), nullptr);
 }
 
-// The shape tool's own output: the recipe beside this file, built by the tool of this build.
-TEST(SkinnedModel, AnArmBuiltByTheShapeToolBendsAtItsElbowAndSwellsByItsBlendShape) {
+// Builds a recipe with the shape tool of this build; empty when it fails.
+std::filesystem::path BuildRecipe(const std::filesystem::path& recipe) {
   const std::filesystem::path build = std::filesystem::path(NELVA_SCREENSHOT_DIR).parent_path();
   const std::filesystem::path tool = build / "nelva_shapes";
-  const std::filesystem::path recipe =
-      std::filesystem::path(NELVA_CONTENT_DIR).parent_path() / "tests/engine/render/two_bone_arm.shape.json";
-  const std::filesystem::path built = build / "test_models/two_bone_arm.glb";
-  ASSERT_TRUE(std::filesystem::is_regular_file(tool)) << tool << " is built with everything else";
+  std::string name = recipe.filename().string();
+  const std::filesystem::path built = build / "test_models" / (name.substr(0, name.find('.')) + ".glb");
+  if (!std::filesystem::is_regular_file(tool)) ADD_FAILURE() << tool << " is built with everything else";
   std::filesystem::create_directories(built.parent_path());
-  ASSERT_EQ(std::system(fmt::format("\"{}\" \"{}\" \"{}\"", tool.string(), recipe.string(), built.string()).c_str()), 0);
+  if (std::system(fmt::format("\"{}\" \"{}\" \"{}\"", tool.string(), recipe.string(), built.string()).c_str()) != 0) return {};
+  return built;
+}
+
+// The shape tool's own output: the recipe beside this file, built by the tool of this build.
+TEST(SkinnedModel, AnArmBuiltByTheShapeToolBendsAtItsElbowAndSwellsByItsBlendShape) {
+  const std::filesystem::path built =
+      BuildRecipe(std::filesystem::path(NELVA_CONTENT_DIR).parent_path() / "tests/engine/render/two_bone_arm.shape.json");
+  ASSERT_FALSE(built.empty());
 
   RegisterEngineTypes();
   RegisterRenderTypes();
@@ -346,7 +353,7 @@ TEST(SkinnedModel, AnArmBuiltByTheShapeToolBendsAtItsElbowAndSwellsByItsBlendSha
   HeadlessWindow().Attach(game.Engine());
   game.Load("start");
   auto* eye = game.Find<Camera>("Eye");
-  auto* limb = game.Find<SkinnedMeshRenderer>("Arm/limb");
+  auto* limb = game.Find<SkinnedMeshRenderer>("Arm/two_bone_arm");
   ASSERT_NE(limb, nullptr);
   EXPECT_EQ(limb->BoneNames(), (std::vector<std::string>{"shoulder", "elbow", "hand"}));
   const auto drawn = [eye](const Image& shot, Vector3 world) {
@@ -374,6 +381,49 @@ TEST(SkinnedModel, AnArmBuiltByTheShapeToolBendsAtItsElbowAndSwellsByItsBlendSha
   EXPECT_FALSE(drawn(shot, {0, 1.8f, 0}));
   EXPECT_TRUE(drawn(shot, {0.8f, 1.1f, 0}));
   EXPECT_TRUE(drawn(shot, {0, 0.5f, 0})) << "the upper arm stays";
+  EXPECT_EQ(game.Errors(), 0);
+}
+
+// A body mask is read where the tool's texture coordinates say, its rows from the image's top: three boxes of one
+// mesh read the cells of a 2 x 2 mask whose top left alone is dark, and only that box is hidden.
+TEST(SkinnedModel, ABodyMaskHidesThePartsThatReadItsDarkCells) {
+  testing_support::TestGame game;
+  game.Write("models/cells.shape.json", R"({"name": "cells", "palette": {"skin": "#ff3030"},
+    "bones": [{"name": "root", "position": [0, 0, 0]}],
+    "parts": [
+      {"name": "top_left", "colour": "skin", "uv": [0.25, 0.25], "position": [0, 1, 0], "shape": {"type": "box", "size": 0.6}},
+      {"name": "top_right", "colour": "skin", "uv": [0.75, 0.25], "position": [0, 0, 0], "shape": {"type": "box", "size": 0.6}},
+      {"name": "bottom_left", "colour": "skin", "uv": [0.25, 0.75], "position": [0, -1, 0], "shape": {"type": "box", "size": 0.6}}]})");
+  const std::filesystem::path built = BuildRecipe(game.Folder() / "content/models/cells.shape.json");
+  ASSERT_FALSE(built.empty());
+  RegisterEngineTypes();
+  RegisterRenderTypes();
+  game.Write("assets/cells.json", fmt::format(R"([{{"$type": "Model", "$name": "Cells", "file": "{}"}}])", built.string()));
+  game.Write("scenes/start.json", R"({"objects": [
+    {"name": "Eye", "position": [0, 0, -6], "components": [{"$type": "Camera", "backgroundColor": "#000000"}]},
+    {"name": "Cells", "components": [{"$type": "ModelInstance", "model": "Cells"}]}]})");
+  game.Start();
+  HeadlessWindow().Attach(game.Engine());
+  game.Load("start");
+  auto* eye = game.Find<Camera>("Eye");
+  const auto drawn = [eye](const Image& shot, float y) {
+    const Vector3 screen = eye->WorldToScreenPoint({0, y, 0});
+    return (shot.Pixel(static_cast<int>(screen.x), static_cast<int>(960 - screen.y)) >> 24) > 40;
+  };
+  Texture* mask = game.Engine().assets.Create<Texture>("Mask");
+  Image pixels(2, 2);
+  pixels.SetPixel(0, 0, 0x000000FF);
+  pixels.SetPixel(1, 0, 0xFFFFFFFF);
+  pixels.SetPixel(0, 1, 0xFFFFFFFF);
+  pixels.SetPixel(1, 1, 0xFFFFFFFF);
+  mask->SetPixels(pixels);
+  auto* renderer = game.Find<SkinnedMeshRenderer>("Cells/cells");
+  ASSERT_NE(renderer, nullptr) << "one renderer for the whole model";
+  renderer->GetMaterialInstance(0)->SetTexture("_BodyMask", mask);
+  const Image shot = HeadlessWindow().Screenshot();
+  EXPECT_FALSE(drawn(shot, 1));
+  EXPECT_TRUE(drawn(shot, 0));
+  EXPECT_TRUE(drawn(shot, -1));
   EXPECT_EQ(game.Errors(), 0);
 }
 

@@ -168,6 +168,67 @@ TEST(ShapeOutput, IsTheSameBytesEachTimeAndReadsBackWithNamesWeightsAndMorphs) {
   EXPECT_TRUE(shared);
 }
 
+// A skinned model is one mesh with one material, since the dressing reaches one renderer of it; a body's parts each
+// read one cell of its mask, the parts without any the cell that is never hidden.
+TEST(ShapeOutput, MergesASkinnedModelIntoOneMeshAndGivesEachMaskedPartItsCell) {
+  std::string recipe = R"({"name": "doll", "palette": {"skin": "#f0b48c", "eye": "#202020"},
+    "bones": [{"name": "root", "position": [0, 0, 0]}],
+    "parts": [
+      {"name": "arm_l", "colour": "skin", "uv": [0.625, 0.375], "mirror": true, "shape": {"type": "capsule"}},
+      {"name": "eye", "colour": "eye", "shape": {"type": "sphere"},
+       "morphs": [{"name": "blink", "deform": [{"type": "scale", "centre": [0, 0, 0], "radius": 1, "factor": [1, 0.1, 1]}]}]}]})";
+  Scene scene = build_scene(parse_json(recipe, "doll.shape.json"));
+  ASSERT_EQ(scene.meshes.size(), 1u);
+  const SceneMesh& doll = scene.meshes[0];
+  ASSERT_EQ(doll.uvs.size(), doll.shaded.positions.size());
+  ASSERT_EQ(doll.morphs.size(), 1u);
+  ASSERT_EQ(doll.morphs[0].offsets.size(), doll.shaded.positions.size());
+  std::map<std::pair<float, float>, std::size_t> cells;
+  std::size_t blinking = 0;
+  for (std::size_t v = 0; v < doll.uvs.size(); ++v) {
+    ++cells[{doll.uvs[v].x, doll.uvs[v].y}];
+    if (glm::length(doll.morphs[0].offsets[v]) > 0) {
+      ++blinking;
+      EXPECT_EQ(doll.uvs[v], glm::vec2(0.125f, 0.875f)) << "only the eye blinks";
+    }
+  }
+  EXPECT_GT(blinking, 0u);
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_GT(cells[std::make_pair(0.625f, 0.375f)], cells[std::make_pair(0.125f, 0.875f)]) << "both arms read their cell";
+  EXPECT_NE(doll.shaded.colours.front(), doll.shaded.colours.back()) << "the skin and the eye keep their colours";
+
+  std::vector<unsigned char> bytes = to_glb(scene);
+  tinygltf::Model model;
+  tinygltf::TinyGLTF loader;
+  std::string error, warning;
+  ASSERT_TRUE(loader.LoadBinaryFromMemory(&model, &error, &warning, bytes.data(), static_cast<unsigned>(bytes.size()))) << error;
+  ASSERT_EQ(model.materials.size(), 1u);
+  ASSERT_EQ(model.meshes.size(), 1u);
+  EXPECT_EQ(model.meshes[0].name, "doll");
+  const std::map<std::string, int>& attributes = model.meshes[0].primitives[0].attributes;
+  EXPECT_TRUE(attributes.count("TEXCOORD_0") && attributes.count("COLOR_0") && attributes.count("JOINTS_0"));
+  EXPECT_EQ(model.skins[0].joints.size(), 1u);
+
+  // A skinned model without texture coordinates is one mesh too, and writes none; a model without a skeleton
+  // keeps one mesh a part and one material a colour.
+  Scene arm = load_recipe(NELVA_SHAPES_TESTS_DIR "/arm.shape.json");
+  ASSERT_EQ(arm.meshes.size(), 1u);
+  EXPECT_TRUE(arm.meshes[0].uvs.empty());
+  Scene rigid = build_scene(parse_json(R"({"palette": {"red": "#ff0000", "blue": "#0000ff"}, "parts": [
+    {"name": "ball", "colour": "red", "shape": {"type": "sphere"}},
+    {"name": "box", "colour": "blue", "shape": {"type": "box"}}]})",
+                                       "rigid.shape.json"));
+  EXPECT_EQ(rigid.meshes.size(), 2u);
+  EXPECT_EQ(rigid.materials.size(), 2u);
+
+  EXPECT_EQ(error_of(R"({"palette": {"skin": "#f0b48c"}, "bones": [{"name": "root", "position": [0, 0, 0]}], "parts": [
+    {"name": "arm", "colour": "skin", "uv": [1.5, 0], "shape": {"type": "sphere"}}]})"),
+            "bad.shape.json:2: a texture coordinate is between 0 and 1");
+  EXPECT_EQ(error_of(R"({"palette": {"skin": "#f0b48c"}, "parts": [
+    {"name": "arm", "colour": "skin", "uv": [0.5, 0.5], "shape": {"type": "sphere"}}]})"),
+            "bad.shape.json:2: texture coordinates are for skinned bodies, and the model has no \"bones\"");
+}
+
 void write_file(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
 
 const char* two_bones =
@@ -282,7 +343,7 @@ TEST(CharacterModels, ShareOneSkeletonAndCarryFaceShapesAndClips) {
   std::vector<std::string> worn;
   for (const auto& entry : std::filesystem::directory_iterator(NELVA_CONTENT_DIR "/models")) {
     std::string name = entry.path().filename().string();
-    if (name.starts_with("char_") || name.starts_with("outfit_") || name.starts_with("hat_"))
+    if (name.starts_with("char_") || name.starts_with("outfit_") || name.starts_with("hat_") || name.starts_with("default_"))
       if (name.ends_with(".shape.json")) worn.push_back(entry.path().string());
   }
   EXPECT_GE(worn.size(), 16u);

@@ -54,6 +54,9 @@ void NelvaTravelSpecificsHandler::OnDisabled() {
 }
 
 void NelvaTravelSpecificsHandler::OnSetData() {
+  // A body built by a model instance below this object has no renderers yet when this plug-in wakes, since an
+  // object wakes before its children; by the first feeding it has. Fields already replaced match nothing again.
+  GetMaterials();
   if (nelva::Unit* unit = Unit().Get()) {
     _animStateHandler = unit->GetPlugin<AnimationStatesHandler>();
     _addonsHandler = unit->GetPlugin<AddonsHandler>();
@@ -201,7 +204,19 @@ engine::Routine NelvaTravelSpecificsHandler::DoTravelSpecificsRoutine(engine::Re
         if (record.direction != QZPresetGameItem::MorphDirection::INPUT) outputs[record.morph.Id()] = record.value;
       }
     }
-    for (const engine::Ref<QZPresetGameItem>& preset : presets) {
+    // The inputs of what stays worn hear the new outputs too: a tucked hair kept from one hat to the next takes the
+    // new hat's press, not the old one's.
+    std::vector<engine::Ref<QZPresetGameItem>> receivers = presets;
+    if (self->obj) {
+      for (const engine::Ref<PresetObject>& worn : self->obj->CurrentPresets()) {
+        const PresetObject* live = worn.Get();
+        auto* kept = live ? dynamic_cast<QZPresetGameItem*>(live->PresetGameItem().Get()) : nullptr;
+        if (kept && std::find(receivers.begin(), receivers.end(), engine::Ref<QZPresetGameItem>(kept)) == receivers.end()) {
+          receivers.push_back(kept);
+        }
+      }
+    }
+    for (const engine::Ref<QZPresetGameItem>& preset : receivers) {
       for (const QZPresetGameItem::MorphValueData& record : preset->Morphs()) {
         if (!record.morph || record.direction != QZPresetGameItem::MorphDirection::INPUT) continue;
         auto output = outputs.find(record.morph.Id());

@@ -16,7 +16,8 @@ void NVGameCharacter::Describe(engine::TypeBuilder<NVGameCharacter>& type) {
       .Field("oldAddons", &NVGameCharacter::oldAddons)
       .Field("newAddons", &NVGameCharacter::newAddons)
       .Method("HandleActivateSelection", &NVGameCharacter::HandleActivateSelection)
-      .Method("OnStartDressWithPresets", &NVGameCharacter::OnStartDressWithPresets);
+      .Method("OnStartDressWithPresets", &NVGameCharacter::OnStartDressWithPresets)
+      .Method("OnFinishDressWithPresets", &NVGameCharacter::OnFinishDressWithPresets);
 }
 
 void NVGameCharacter::OnCharacterEnabled() {

@@ -5,10 +5,12 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/items/dressing/dressable_entity.h"
 #include "game/items/dressing/preset_object.h"
+#include "game/items/dressing/unit.h"
 #include "game/items/dressing_extras/nelva_travel_specifics_handler.h"
 #include "game/register_game_types.h"
 #include "support/test_game.h"
@@ -138,6 +140,21 @@ TEST_F(DressingExtrasTest, TakesTheInstancesOfTheBodyMaterials) {
   EXPECT_EQ(Bottom().Name(), "BodyBottom (Instance)");
   EXPECT_EQ(Bottom().GetFloat("_LeftLeg"), 1);
   EXPECT_EQ(game.Asset<engine::Material>("BodyBottom")->GetFloat("_LeftLeg"), 0) << "the shared material stays";
+}
+
+// A body that a model builds below the plug-in has no renderers yet when the plug-in wakes; feeding finds them.
+TEST_F(DressingExtrasTest, TakesTheBodysInstanceWhenFedAfterItsRenderersWereBuilt) {
+  engine::SceneObject* late = game.Engine().CreateObject("Late");
+  auto* handler = late->AddComponent<nelva::Unit>()->AddPlugin<nelva::NelvaTravelSpecificsHandler>();
+  handler->_bodyMaskMaterial = game.Asset<engine::Material>("BodySkin");
+  auto* body = game.Engine().CreateObject("Body", late)->AddComponent<engine::MeshRenderer>();
+  body->materials = {game.Asset<engine::Material>("BodySkin")};
+  late->SetActive(false);
+  late->SetActive(true);
+  EXPECT_EQ(handler->_bodyMaskMaterial.Get(), body->GetMaterialInstance(0));
+  late->SetActive(false);
+  late->SetActive(true);
+  EXPECT_EQ(handler->_bodyMaskMaterial.Get(), body->GetMaterialInstance(0)) << "taken once";
 }
 
 TEST_F(DressingExtrasTest, AddsTheHairPairedWithTheOutfitOrTheDefinitionsDefault) {
