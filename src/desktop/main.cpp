@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <thread>
 
+#include "desktop/data_folder.h"
 #include "desktop/options.h"
 #include "desktop/phone.h"
+#include "desktop/phone_system.h"
 #include "desktop/phone_window.h"
 #include "desktop/pointer_input.h"
 #include "desktop/screenshot.h"
@@ -44,8 +46,8 @@ std::filesystem::path ScreenshotFolder() {
 /// outlives them all.
 class Program final : public desktop::ScriptHost {
  public:
-  Program(const desktop::Options& options, desktop::PhoneWindow& window)
-      : options_(options), window_(window), phone_(std::make_unique<desktop::Phone>(options)) {}
+  /// The phone is made at the start, so that whatever a script's fixtures put in its data folder is read.
+  Program(const desktop::Options& options, desktop::PhoneWindow& window) : options_(options), window_(window) {}
   ~Program() override { Stop(); }
 
   /// Returns why the game cannot start, or an empty string.
@@ -79,9 +81,15 @@ class Program final : public desktop::ScriptHost {
     return Start();
   }
   std::string Screenshot(const std::filesystem::path& path) override { return desktop::SaveScreenshot(window_, path.string()); }
+  std::string AnswerSystemDialog(desktop::DialogAnswer answer) override {
+    if (!phone_) return "the game is not running";
+    return phone_->System().Answer(answer == desktop::DialogAnswer::Allow  ? device::PermissionAnswer::Allowed
+                                   : answer == desktop::DialogAnswer::Deny ? device::PermissionAnswer::Denied
+                                                                           : device::PermissionAnswer::DeniedForGood);
+  }
 
   engine::Engine* Game() { return game_.get(); }
-  std::string DataFolder() const { return phone_ ? phone_->DataFolder() : std::string(); }
+  std::string DataFolder() const { return options_.dataFolder.empty() ? desktop::DefaultDataFolderPath() : options_.dataFolder; }
   void FirstScene(std::string scene) { firstScene_ = std::move(scene); }
 
  private:

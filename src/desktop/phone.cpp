@@ -2,13 +2,18 @@
 
 #include "desktop/curl_http.h"
 #include "desktop/data_folder.h"
+#include "desktop/desktop_device_info.h"
 #include "desktop/desktop_haptics.h"
 #include "desktop/device_language.h"
 #include "desktop/icu_unicode.h"
 #include "desktop/json_preferences.h"
 #include "desktop/json_string_tables.h"
 #include "desktop/openal_sound_engine.h"
+#include "desktop/phone_system.h"
+#include "desktop/photo_folder.h"
+#include "desktop/pictures_gallery.h"
 #include "desktop/simulated_tracking.h"
+#include "desktop/system_browser.h"
 #include "desktop/wheel_fingers.h"
 #include "engine/input/gesture_recognizer.h"
 #include "engine/render/screen.h"
@@ -27,7 +32,13 @@ Phone::Phone(const Options& options)
       tracking_(std::make_unique<SimulatedTracking>(static_cast<std::uint32_t>(options.seed))),
       sound_(std::make_unique<OpenAlSoundEngine>()),
       haptics_(std::make_unique<DesktopHaptics>()),
-      wheelFingers_(std::make_unique<WheelFingers>()) {}
+      wheelFingers_(std::make_unique<WheelFingers>()),
+      system_(std::make_unique<PhoneSystem>(*files_)),
+      photos_(std::make_unique<PhotoFolder>(dataFolder_)),
+      // A data folder given on the command line holds the gallery too, so that a run leaves the user's alone.
+      gallery_(std::make_unique<PicturesGallery>(options.dataFolder.empty() ? DefaultGalleryPath() : dataFolder_ + "/Pictures")),
+      links_(std::make_unique<SystemBrowser>(options.headless)),
+      deviceInfo_(std::make_unique<DesktopDeviceInfo>()) {}
 
 Phone::~Phone() = default;
 
@@ -43,6 +54,13 @@ void Phone::Attach(engine::Engine& engine) {
   sound_->Attach(engine);
   engine.SetService<device::SoundEngine>(sound_.get());
   engine.SetService<device::Haptics>(haptics_.get());
+  engine.SetService<device::Permissions>(system_.get());
+  engine.SetService<device::HostActivity>(system_.get());
+  engine.SetService<device::PhotoFiles>(photos_.get());
+  engine.SetService<device::Gallery>(gallery_.get());
+  gallery_->Attach(engine);
+  engine.SetService<device::SystemLinks>(links_.get());
+  engine.SetService<device::DeviceInfo>(deviceInfo_.get());
   WheelFingers* wheel = wheelFingers_.get();
   engine.AddPoller([wheel, &engine] {
     const engine::Screen& screen = engine::Screen::Of(engine);

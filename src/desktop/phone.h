@@ -18,14 +18,19 @@ class Http;
 class Localisation;
 class Unicode;
 class Tracking;
+class PhotoFiles;
+class SystemLinks;
+class DeviceInfo;
 }  // namespace device
 
 namespace desktop {
 
 class OpenAlSoundEngine;
+class PhoneSystem;
 class DesktopHaptics;
 class SimulatedTracking;
 class WheelFingers;
+class PicturesGallery;
 
 class Phone {
  public:
@@ -39,6 +44,8 @@ class Phone {
   void ShowCameraPicture(engine::Renderer& renderer);
 
   device::Files& Files() { return *files_; }
+  /// The system dialog, the settings page and the permissions they remember.
+  PhoneSystem& System() { return *system_; }
   const std::string& DataFolder() const { return dataFolder_; }
 
  private:
@@ -52,6 +59,11 @@ class Phone {
   std::unique_ptr<OpenAlSoundEngine> sound_;
   std::unique_ptr<DesktopHaptics> haptics_;
   std::unique_ptr<WheelFingers> wheelFingers_;
+  std::unique_ptr<PhoneSystem> system_;
+  std::unique_ptr<device::PhotoFiles> photos_;
+  std::unique_ptr<PicturesGallery> gallery_;
+  std::unique_ptr<device::SystemLinks> links_;
+  std::unique_ptr<device::DeviceInfo> deviceInfo_;
 };
 
 }  // namespace desktop

@@ -40,7 +40,6 @@ class ScriptHost {
   /// Writes the phone's screen to `path` as PNG. Returns why it could not, or an empty string.
   virtual std::string Screenshot(const std::filesystem::path& path) = 0;
   /// Presses the button of the system dialog that is showing. Returns why it could not, or an empty string.
-  /// The simulated phone shows no system dialog yet.
   virtual std::string AnswerSystemDialog(DialogAnswer) { return "no system dialog is showing"; }
 };
 

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real game in its window on a virtual X display with the mouse and the keyboard, as a player at a
-# desktop would: a click on the splash's play button and one on the character choice's, a click that opens a
-# popup, Escape to close it, a click on what the popup covered, Escape back to the menu and a click that opens the
-# popup again. Each step is known
-# from the log, so a click that missed or a key that was not heard fails the test. Xvfb and xdotool are needed.
+# desktop would: a click on the splash's play button and one on the character choice's, a click that opens the
+# guide, Escape to close it and a click that opens it again where it covered the menu. Each step is known from the
+# log, so a click that missed or a key that was not heard fails the test. Xvfb and xdotool are needed.
 set -euo pipefail
 program=$1
 work=$(mktemp -d)
@@ -43,6 +42,8 @@ done
 export DISPLAY=":$(head -n1 "$work/display")"
 
 mkdir -p "$work/data"
+# The phone already lets the game use the camera, and a grown-up has read the warning.
+cp "$(dirname "${BASH_SOURCE[0]}")/../play/fixtures/permission_granted/"* "$work/data/"
 "$program" --data-dir "$work/data" --frames 3000 2>"$work/game.log" &
 game=$!
 window=$(timeout 20 xdotool search --sync --name "Nelva Skyvale" | head -n1) || fail "no window appeared"
@@ -64,17 +65,13 @@ click 270 798  # the choice's OK button: the phone looks for the floor, which it
 expect_log "TrackingWindow (Trelvix.WindowManager.WindowIDAsset) hasn't a WindowLogic"
 expect_log "MenuWindow (Trelvix.WindowManager.WindowIDAsset) hasn't a WindowLogic"
 sleep 1
-click 468 72  # the info button: a popup, over a captured background
+click 72 72  # the guide button: the guide, over a captured background
+expect_log "GuideWindow (Trelvix.WindowManager.WindowIDAsset) hasn't a WindowLogic"
 expect_log "Taking screenshot"
 sleep 1
-escape
+escape  # the back key closes it
 sleep 1
-click 72 72  # the guide button, which the popup covered until Escape closed it
-expect_log "DemoListWindow (Trelvix.WindowManager.WindowIDAsset) hasn't a WindowLogic"
-sleep 1
-escape  # back along the history to the menu
-sleep 1
-click 468 72
+click 72 72  # the guide button again, which the guide covered until Escape closed it
 expect_log "Taking screenshot" 2
 
 kill "$game"

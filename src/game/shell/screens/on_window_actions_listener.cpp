@@ -1,0 +1,56 @@
+#include "game/shell/screens/on_window_actions_listener.h"
+
+#include <algorithm>
+
+#include "game/windows/window_manager.h"
+
+namespace nelva {
+
+using trelvix::window_manager::Window;
+using trelvix::window_manager::WindowManager;
+
+void OnWindowActionsListener::Describe(engine::TypeBuilder<OnWindowActionsListener>& type) {
+  type.Base<engine::Component>().Field("windowsToReact", &OnWindowActionsListener::windowsToReact);
+}
+
+void OnWindowActionsListener::OnWake() {
+  if (engine::Ref<WindowManager> manager = WindowManager::Instance()) {
+    manager->OnWindowPreShow.Add({this, &OnWindowActionsListener::OnWindowShownReaction});
+    manager->OnWindowHidden.Add({this, &OnWindowActionsListener::OnWindowHiddenReaction});
+  }
+}
+
+void OnWindowActionsListener::OnDestroyed() {
+  if (WindowManager* manager = WindowManager::Instance().Get()) {
+    manager->OnWindowPreShow.Remove({this, &OnWindowActionsListener::OnWindowShownReaction});
+    manager->OnWindowHidden.Remove({this, &OnWindowActionsListener::OnWindowHiddenReaction});
+  }
+}
+
+bool OnWindowActionsListener::Reacts(const Window* window) const {
+  return window && std::find(windowsToReact.begin(), windowsToReact.end(), window->WindowId) != windowsToReact.end();
+}
+
+void OnWindowActionsListener::OnWindowShownReaction(Window* window, bool) {
+  if (Reacts(window)) OnWindowShown(window);
+}
+
+void OnWindowActionsListener::OnWindowHiddenReaction(Window* window) {
+  if (Reacts(window)) OnWindowHidden(window);
+}
+
+void AnimBoolSetterOnWindowActionsListener::Describe(engine::TypeBuilder<AnimBoolSetterOnWindowActionsListener>& type) {
+  type.Base<OnWindowActionsListener>()
+      .Field("amtSelectCharacterButton", &AnimBoolSetterOnWindowActionsListener::amtSelectCharacterButton)
+      .Field("boolName", &AnimBoolSetterOnWindowActionsListener::boolName)
+      .Field("boolValueDuringWindow", &AnimBoolSetterOnWindowActionsListener::boolValueDuringWindow);
+}
+
+void TagsChangerOnWindowActionsListener::Describe(engine::TypeBuilder<TagsChangerOnWindowActionsListener>& type) {
+  type.Base<OnWindowActionsListener>()
+      .Field("OnAddTagsRequest", &TagsChangerOnWindowActionsListener::OnAddTagsRequest)
+      .Field("OnRemoveTagsRequest", &TagsChangerOnWindowActionsListener::OnRemoveTagsRequest)
+      .Field("tagsToChange", &TagsChangerOnWindowActionsListener::tagsToChange);
+}
+
+}  // namespace nelva
