@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Plays the real game in its window on a virtual X display with the mouse and the keyboard, as a player at a
-# desktop would: a click on the splash's play button, a click that opens a popup, Escape to close it, a click on
-# what the popup covered, Escape back to the menu and a click that opens the popup again. Each step is known
-# from the log, so a click that missed or a key that was not heard fails the test. Xvfb and xdotool are needed.
+# desktop would: on a first start a click on the camera popup's button, on the phone's "Allow" twice (the camera,
+# then photos) and on the parents' warning's button; a click on the splash's play button, a click that opens the
+# dress-up popup, Escape to close it, a click on what the popup covered, which opens it again, and Escape twice,
+# which asks whether to leave. Each step is known from the log, so a click that missed or a key that was not
+# heard fails the test. Xvfb and xdotool are needed.
 set -euo pipefail
 program=$1
 work=$(mktemp -d)
@@ -54,24 +56,35 @@ click() {
 }
 escape() { xdotool key --window "$window" Escape; }
 
-expect_log "SplashWindow (Trelvix.WindowManager.WindowIDAsset) hasn't a WindowLogic"
+expect_log "PermissionWindow (Trelvix.WindowManager.WindowIDAsset) hasn't a WindowLogic"
+sleep 1
+click 270 708  # the camera popup's button: the phone asks
+expect_log "phone: asks for android.permission.CAMERA"
+sleep 0.5
+click 270 497  # Allow; the phone then asks for photos
+expect_log "phone: asks for android.permission.WRITE_EXTERNAL_STORAGE"
+sleep 0.5
+click 270 497
+expect_log "ParentsWarningWindow (Trelvix.WindowManager.WindowIDAsset) hasn't a WindowLogic"
+sleep 1
+click 270 708  # the parents' warning read
 sleep 1
 click 270 892  # the splash's play button: the phone looks for the floor, which it faces
 expect_log "TrackingWindow (Trelvix.WindowManager.WindowIDAsset) hasn't a WindowLogic"
 expect_log "MenuWindow (Trelvix.WindowManager.WindowIDAsset) hasn't a WindowLogic"
 sleep 1
-click 468 72  # the info button: a popup, over a captured background
-expect_log "Taking screenshot"
+click 468 72  # the dress-up button: a popup, over a captured background (the third, after the two above)
+expect_log "Taking screenshot" 3
 sleep 1
 escape
 sleep 1
-click 72 72  # the guide button, which the popup covered until Escape closed it
-expect_log "DemoListWindow (Trelvix.WindowManager.WindowIDAsset) hasn't a WindowLogic"
+click 468 72  # the same button, which the popup covered until Escape closed it
+expect_log "Taking screenshot" 4
 sleep 1
-escape  # back along the history to the menu
+escape
 sleep 1
-click 468 72
-expect_log "Taking screenshot" 2
+escape  # in the menu: leave the game?
+expect_log "ExitWindow (Trelvix.WindowManager.WindowIDAsset) hasn't a WindowLogic"
 
 kill "$game"
 wait "$game" 2>/dev/null || true
