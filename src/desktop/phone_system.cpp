@@ -121,6 +121,7 @@ void PhoneSystem::ShowNextDialog() {
   FlatButton(panel, "Deny", "Don't allow", {0.5f, 0}, {0, 134}, {420, 72}, view, &PhoneScreenView::Deny);
   FlatButton(panel, "DenyForever", "Don't allow, don't ask again", {0.5f, 0}, {0, 50}, {420, 72}, view,
              &PhoneScreenView::DenyForever);
+  engine::Log::Info("phone: asks for {}", pending_.front().permission);
   engine::Engine::Current().Post([] { engine::Engine::Current().NotifyPause(true); });
 }
 
@@ -132,6 +133,7 @@ std::string PhoneSystem::Answer(PermissionAnswer answer) {
                               : answer == PermissionAnswer::Denied ? State::Denied
                                                                    : State::DeniedForGood;
   Save();
+  engine::Log::Info("phone: {} {}", asked.permission, kStateNames[static_cast<std::size_t>(states_[asked.permission])].second);
   Close(dialog_);
   // The answer comes before the resume that follows the dialog; a request made meanwhile waits its turn.
   engine::Engine::Current().Post([this, asked, answer] {
