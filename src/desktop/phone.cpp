@@ -1,5 +1,6 @@
 #include "desktop/phone.h"
 
+#include "desktop/buffered_analytics_client.h"
 #include "desktop/curl_http.h"
 #include "desktop/data_folder.h"
 #include "desktop/desktop_haptics.h"
@@ -8,6 +9,7 @@
 #include "desktop/json_preferences.h"
 #include "desktop/json_string_tables.h"
 #include "desktop/openal_sound_engine.h"
+#include "desktop/placard_video_ads.h"
 #include "desktop/simulated_tracking.h"
 #include "desktop/wheel_fingers.h"
 #include "engine/input/gesture_recognizer.h"
@@ -27,7 +29,13 @@ Phone::Phone(const Options& options)
       tracking_(std::make_unique<SimulatedTracking>(static_cast<std::uint32_t>(options.seed))),
       sound_(std::make_unique<OpenAlSoundEngine>()),
       haptics_(std::make_unique<DesktopHaptics>()),
-      wheelFingers_(std::make_unique<WheelFingers>()) {}
+      wheelFingers_(std::make_unique<WheelFingers>()) {
+  AnalyticsDeviceFacts facts;
+  facts.appVersion = NELVA_VERSION;
+  facts.locale = DeviceLanguageFromEnvironment(options.language);
+  videoAds_ = std::make_unique<PlacardVideoAds>();
+  analytics_ = std::make_unique<BufferedAnalyticsClient>(dataFolder_, *http_, AnalyticsSettings::FromEnvironment(), facts);
+}
 
 Phone::~Phone() = default;
 
@@ -39,6 +47,11 @@ void Phone::Attach(engine::Engine& engine) {
   engine.SetService<device::Unicode>(unicode_.get());
   device::Http* http = http_.get();
   engine.AddPoller([http] { http->Poll(); });
+  engine.SetService<device::AnalyticsClient>(analytics_.get());
+  BufferedAnalyticsClient* analytics = analytics_.get();
+  engine.AddPoller([analytics] { analytics->Poll(); });
+  videoAds_->Attach(engine);
+  engine.SetService<device::VideoAds>(videoAds_.get());
   tracking_->Attach(engine);
   sound_->Attach(engine);
   engine.SetService<device::SoundEngine>(sound_.get());

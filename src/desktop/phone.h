@@ -26,6 +26,8 @@ class OpenAlSoundEngine;
 class DesktopHaptics;
 class SimulatedTracking;
 class WheelFingers;
+class BufferedAnalyticsClient;
+class PlacardVideoAds;
 
 class Phone {
  public:
@@ -52,6 +54,8 @@ class Phone {
   std::unique_ptr<OpenAlSoundEngine> sound_;
   std::unique_ptr<DesktopHaptics> haptics_;
   std::unique_ptr<WheelFingers> wheelFingers_;
+  std::unique_ptr<BufferedAnalyticsClient> analytics_;
+  std::unique_ptr<PlacardVideoAds> videoAds_;
 };
 
 }  // namespace desktop

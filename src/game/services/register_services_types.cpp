@@ -1,0 +1,10 @@
+#include "game/services/register_services_types.h"
+
+namespace nelva {
+
+void RegisterServicesTypes() {
+  RegisterAnalyticsTypes();
+  RegisterAdsTypes();
+}
+
+}  // namespace nelva
