@@ -10,6 +10,7 @@
 #include "desktop/json_string_tables.h"
 #include "desktop/openal_sound_engine.h"
 #include "desktop/placard_video_ads.h"
+#include "desktop/simulated_app_list.h"
 #include "desktop/simulated_tracking.h"
 #include "desktop/wheel_fingers.h"
 #include "engine/input/gesture_recognizer.h"
@@ -34,6 +35,7 @@ Phone::Phone(const Options& options)
   facts.appVersion = NELVA_VERSION;
   facts.locale = DeviceLanguageFromEnvironment(options.language);
   videoAds_ = std::make_unique<PlacardVideoAds>();
+  apps_ = std::make_unique<SimulatedAppList>(dataFolder_);
   analytics_ = std::make_unique<BufferedAnalyticsClient>(dataFolder_, *http_, AnalyticsSettings::FromEnvironment(), facts);
 }
 
@@ -52,6 +54,7 @@ void Phone::Attach(engine::Engine& engine) {
   engine.AddPoller([analytics] { analytics->Poll(); });
   videoAds_->Attach(engine);
   engine.SetService<device::VideoAds>(videoAds_.get());
+  engine.SetService<device::InstalledApps>(apps_.get());
   tracking_->Attach(engine);
   sound_->Attach(engine);
   engine.SetService<device::SoundEngine>(sound_.get());

@@ -28,6 +28,7 @@ class SimulatedTracking;
 class WheelFingers;
 class BufferedAnalyticsClient;
 class PlacardVideoAds;
+class SimulatedAppList;
 
 class Phone {
  public:
@@ -56,6 +57,7 @@ class Phone {
   std::unique_ptr<WheelFingers> wheelFingers_;
   std::unique_ptr<BufferedAnalyticsClient> analytics_;
   std::unique_ptr<PlacardVideoAds> videoAds_;
+  std::unique_ptr<SimulatedAppList> apps_;
 };
 
 }  // namespace desktop
