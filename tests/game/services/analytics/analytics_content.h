@@ -80,6 +80,13 @@ inline std::string AnalyticsAssets(const std::string& versionType = "DEBUG") {
 ])";
 }
 
+/// A destination, a hotspot in it and an item, for the unlock records.
+inline const char* kAnalyticsItems = R"([
+  {"$type": "EnvironmentGameItem", "$name": "Savanna", "id": "savanna"},
+  {"$type": "HotSpotGameItem", "$name": "Lion", "id": "lion", "_environmentGameItem": "Savanna"},
+  {"$type": "ItemGameItem", "$name": "item_hat", "id": "hat"}
+])";
+
 inline const char* kAnalyticsScene = R"({"objects": [
   {"name": "Analytics", "components": [
     {"$type": "DuplicateEventChecker"},

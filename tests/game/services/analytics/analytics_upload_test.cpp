@@ -113,11 +113,7 @@ TEST_F(AnalyticsUploadTest, AllSixKindsReachTheServerInTheirTable) {
   LoopbackServer server({{"/nelva_travel/all_events_dev", Accepting(received, "/nelva_travel/all_events_dev")}});
   auto client = MakeClient(server.Url(""));
   game.Write("assets/analytics.json", AnalyticsAssets());
-  game.Write("assets/items.json", R"([
-    {"$type": "EnvironmentGameItem", "$name": "Savanna", "id": "savanna"},
-    {"$type": "HotSpotGameItem", "$name": "Lion", "id": "lion", "_environmentGameItem": "Savanna"},
-    {"$type": "ItemGameItem", "$name": "item_hat", "id": "hat"}
-  ])");
+  game.Write("assets/items.json", kAnalyticsItems);
   game.Write("scenes/main.json", kAnalyticsScene);
   engine::Engine& running = game.Start();
   running.SetService<device::AnalyticsClient>(client.get());

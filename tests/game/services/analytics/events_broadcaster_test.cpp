@@ -31,11 +31,7 @@ class EventsBroadcasterTest : public ::testing::Test {
 
   void SetUp() override {
     game.Write("assets/analytics.json", AnalyticsAssets());
-    game.Write("assets/items.json", R"([
-      {"$type": "EnvironmentGameItem", "$name": "Savanna", "id": "savanna"},
-      {"$type": "HotSpotGameItem", "$name": "Lion", "id": "lion", "_environmentGameItem": "Savanna"},
-      {"$type": "ItemGameItem", "$name": "item_hat", "id": "hat"}
-    ])");
+    game.Write("assets/items.json", kAnalyticsItems);
     game.Write("scenes/main.json", kAnalyticsScene);
     game.Start().SetService<device::AnalyticsClient>(&client);
     game.Load("main");
