@@ -166,7 +166,7 @@ CURL* CurlRequest::Prepare(const HttpLimits& limits) {
     set(CURLOPT_POSTFIELDS, postBody_.data());
     set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody_.size()));
     set(CURLOPT_HTTPHEADER, headerList_);
-    // A redirected POST stays a POST only where the server asks for it with 307 or 308.
+    // What is posted goes to the address given and to no other.
     set(CURLOPT_FOLLOWLOCATION, 0L);
   }
   if (code != CURLE_OK) {
