@@ -48,11 +48,13 @@ TEST(CurlHttp, FetchesABodyWithItsHeaders) {
 
 // A POST carries its body and headers, and is never sent on to an address that a redirect names.
 TEST(CurlHttp, PostsABodyWithItsHeadersAndFollowsNoRedirect) {
+  std::mutex lock;
   std::string received;
   std::atomic<bool> redirected = false;
   LoopbackServer server(
       {{"/records",
         [&](Connection& c) {
+          std::lock_guard guard(lock);
           received = c.Request();
           Answer(c, "200 OK", "taken");
         }},
