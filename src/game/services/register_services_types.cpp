@@ -5,6 +5,7 @@ namespace nelva {
 void RegisterServicesTypes() {
   RegisterAnalyticsTypes();
   RegisterAdsTypes();
+  RegisterCrossPromotionTypes();
 }
 
 }  // namespace nelva

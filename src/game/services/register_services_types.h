@@ -6,5 +6,6 @@ namespace nelva {
 void RegisterServicesTypes();
 void RegisterAnalyticsTypes();
 void RegisterAdsTypes();
+void RegisterCrossPromotionTypes();
 
 }  // namespace nelva

@@ -26,6 +26,7 @@ inline std::string AnalyticsAssets(const std::string& versionType = "DEBUG") {
   {"$type": "DressableEntityGameEvent", "$name": "DressingFinished"},
   {"$type": "GameEvent", "$name": "CameraButton"},
   {"$type": "BoolGameEvent", "$name": "DayNightChanged"},
+  {"$type": "WindowIDAsset", "$name": "PhotoPopup"},
 
   {"$type": "StringAnalyticParameter", "$name": "NavFrom", "id": "location_from"},
   {"$type": "StringAnalyticParameter", "$name": "NavTo", "id": "location_to"},
