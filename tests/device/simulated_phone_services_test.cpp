@@ -6,6 +6,7 @@
 
 #include "desktop/placard_video_ads.h"
 #include "desktop/simulated_app_list.h"
+#include "desktop/simulated_store.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
@@ -30,6 +31,23 @@ TEST(SimulatedAppList, AnswersFromItsFileAndInstallsIntoIt) {
       << "installed once";
   folder.Put("installed_apps.json", "{broken");
   EXPECT_FALSE(apps.IsInstalled("org.example.tunes"));
+}
+
+TEST(SimulatedStore, AStorePageInstallsItsAppAndOtherAddressesGoOn) {
+  struct Links final : device::SystemLinks {
+    bool Open(std::string_view url) override {
+      opened.emplace_back(url);
+      return true;
+    }
+    std::vector<std::string> opened;
+  } links;
+  TempFolder folder;
+  desktop::SimulatedAppList apps(folder.Path());
+  desktop::SimulatedStore store(links, apps);
+  EXPECT_TRUE(store.Open("https://example.org/help"));
+  EXPECT_TRUE(store.Open("market://details?id=org.example.puzzles"));
+  EXPECT_EQ(links.opened, std::vector<std::string>{"https://example.org/help"});
+  EXPECT_TRUE(apps.IsInstalled("org.example.puzzles"));
 }
 
 // The advert stand-in loads at the next frame, shows its placard over everything and reports what the player does.
