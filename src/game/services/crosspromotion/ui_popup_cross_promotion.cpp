@@ -20,6 +20,9 @@ using trelvix::window_manager::WindowManager;
 
 WindowManager& Windows() { return *WindowManager::Instance(); }
 
+/// The window manager when there is one, without making one or warning once it is gone.
+WindowManager* ExistingWindowManager() { return singleton_detail::StaticsOf<WindowManager>()._instance.Get(); }
+
 void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
   if (engine::SceneObject* arrow = object.Get()) arrow->SetActive(active);
 }
@@ -91,7 +94,7 @@ void UI_Popup_CrossPromotion::OnDestroyed() {
     scroll->pageChanged.Remove({this, &UI_Popup_CrossPromotion::CheckArrows});
   }
   ListenToGate(false);
-  if (WindowManager* windows = singleton_detail::StaticsOf<WindowManager>()._instance.Get()) {
+  if (WindowManager* windows = ExistingWindowManager()) {
     windows->OnWindowShown.Remove({this, &UI_Popup_CrossPromotion::InstalledPopupShown});
   }
 }
@@ -120,7 +123,7 @@ void UI_Popup_CrossPromotion::ListenToGate(bool listen) {
   }
   OnChildLockTried.RemoveEventListener({this, &P::GateTried});
   OnChildLockCancelled.RemoveEventListener({this, &P::GateCancelled});
-  if (WindowManager* windows = singleton_detail::StaticsOf<WindowManager>()._instance.Get()) {
+  if (WindowManager* windows = ExistingWindowManager()) {
     windows->OnWindowHidden.Remove({this, &P::GateHidden});
   }
 }
@@ -182,7 +185,7 @@ void NVCrossPromotionMenuManager::OnWake() {
 
 void NVCrossPromotionMenuManager::OnDestroyed() {
   _checkCrossPromotions.RemoveEventListener({this, &NVCrossPromotionMenuManager::Check});
-  if (WindowManager* windows = singleton_detail::StaticsOf<WindowManager>()._instance.Get()) {
+  if (WindowManager* windows = ExistingWindowManager()) {
     windows->OnWindowShown.Remove({this, &NVCrossPromotionMenuManager::PopupShown});
   }
 }

@@ -16,8 +16,7 @@
 #include "game/register_game_types.h"
 #include "game/services/analytics/analytics_manager_wrapper.h"
 #include "game/services/analytics/ftue_small_step.h"
-#include "game/windows/popup_window.h"
-#include "game/windows/window_data.h"
+#include "game/services/popup_record.h"
 #include "game/windows/window_manager.h"
 #include "recording_client.h"
 #include "support/test_game.h"
@@ -80,19 +79,17 @@ TEST_F(EventsBroadcasterTest, NavigationRecordsCarryTheStateLeftAndTheTimeSpentT
 
 TEST_F(EventsBroadcasterTest, APopupRecordsItsOpeningAndTheTimeItWasShown) {
   using namespace nelva::trelvix::window_manager;
-  WindowData data;
-  data.windowId = game.Asset<WindowIDAsset>("PhotoPopup");
-  PopupWindow popup(data);
+  const auto popup = PopupRecord(game.Asset<WindowIDAsset>("PhotoPopup"));
   WindowManager& windows = *WindowManager::Instance();
   Wait(2);
   State("StateStarted", "Menu");
   Wait(5);
-  windows.OnWindowShown(&popup);
+  windows.OnWindowShown(popup.get());
   EXPECT_EQ(std::get<Text>(Last().at("location_from")), "Menu");
   EXPECT_EQ(std::get<Text>(Last().at("location_to")), "PhotoPopup");
   EXPECT_NEAR(Time(Last()), 2, 0.05) << "the state's start time, sent as it stands";
   Wait(3);
-  windows.OnWindowHidden(&popup);
+  windows.OnWindowHidden(popup.get());
   const AnalyticsRecord hidden{{"event_name", Text("navigation")},
                                {"location_from", Text("PhotoPopup")},
                                {"location_to", Text("Menu")},

@@ -12,8 +12,7 @@
 #include "game/register_game_types.h"
 #include "game/services/crosspromotion/cross_promotion_handler.h"
 #include "game/services/crosspromotion/ui_popup_cross_promotion.h"
-#include "game/windows/popup_window.h"
-#include "game/windows/window_data.h"
+#include "game/services/popup_record.h"
 #include "game/windows/window_manager.h"
 #include "support/test_game.h"
 
@@ -150,18 +149,16 @@ TEST_F(CrossPromotionTest, EachAttemptListensToTheGateOnceAndEndsWithIt) {
 // A gate closed without an answer ends the attempt a frame later; a passed gate answers while it is being hidden.
 TEST_F(CrossPromotionTest, AGateClosedWithoutAnAnswerEndsTheAttempt) {
   using namespace nelva::trelvix::window_manager;
-  WindowData data;
-  data.windowId = game.Asset<WindowIDAsset>("GateWindow");
-  PopupWindow gate(data);
+  const auto gate = PopupRecord(game.Asset<WindowIDAsset>("GateWindow"));
   WindowManager& windows = *WindowManager::Instance();
 
   Tap("Puzzles");
-  windows.OnWindowHidden(&gate);
+  windows.OnWindowHidden(gate.get());
   Gate(true);
   EXPECT_EQ(links.opened.size(), 1u) << "the answer given as the gate hides counts";
 
   Tap("Puzzles");
-  windows.OnWindowHidden(&gate);
+  windows.OnWindowHidden(gate.get());
   game.Frame(2);
   Gate(true);
   EXPECT_EQ(links.opened.size(), 1u) << "after the gate has gone, the popup no longer listens";
