@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/content/describe.h"
+#include "engine/render/mesh.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
@@ -96,6 +97,12 @@ glm::mat4 Camera::ProjectionMatrix() const {
     return glm::orthoLH_NO(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearPlane, farPlane);
   }
   return glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearPlane, farPlane);
+}
+
+Frustum Camera::ViewFrustum() const { return Frustum(ProjectionMatrix() * ViewMatrix()); }
+
+bool Camera::InView(const Bounds& bounds, int layer, const Frustum& frustum) const {
+  return frustum.Touches(bounds) && glm::distance(bounds.Center(), Owner().Position()) <= WorldCullDistance(layer);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {

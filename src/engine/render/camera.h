@@ -14,11 +14,13 @@
 #include "engine/content/serializer.h"
 #include "engine/core/maths.h"
 #include "engine/core/ref.h"
+#include "engine/render/frustum.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
+struct Bounds;
 template <class T>
 class TypeBuilder;
 
@@ -76,6 +78,12 @@ class Camera : public Component {
   float WorldFar() const;
   /// Camera space to GL clip space, for its aspect.
   glm::mat4 ProjectionMatrix() const;
+  /// Its view now, from its projection and pose.
+  Frustum ViewFrustum() const;
+  /// Whether something of `layer` with the world box `bounds` is within what it draws: in `frustum` (its
+  /// ViewFrustum, passed in so that one camera's is made once) and no farther than the layer's cull distance.
+  /// The culling mask is not asked: see Sees.
+  bool InView(const Bounds& bounds, int layer, const Frustum& frustum) const;
   /// A world point to pixels from the bottom left of its picture; z is the distance in front of the camera.
   Vector3 WorldToScreenPoint(Vector3 world) const;
   /// The inverse: pixels from the bottom left, and z the distance in front of the camera.

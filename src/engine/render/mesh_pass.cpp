@@ -3,7 +3,6 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <span>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sky.h"
 #include "engine/scene/engine.h"
@@ -27,22 +27,6 @@ constexpr int kBlobQueue = 2900;
 
 int FloatAsInt(const Material& material, const char* name, int fallback, int low, int high) {
   return std::clamp(static_cast<int>(material.GetFloat(name, static_cast<float>(fallback))), low, high);
-}
-
-/// The six planes of a view-projection, normals pointing inward (Gribb and Hartmann).
-std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProjection) {
-  const glm::mat4 rows = glm::transpose(viewProjection);
-  return {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
-}
-
-bool Outside(const std::array<glm::vec4, 6>& planes, const Bounds& bounds) {
-  for (const glm::vec4& plane : planes) {
-    // The corner farthest along the plane's normal: if even that is behind the plane, all of the box is.
-    const Vector3 corner{plane.x >= 0 ? bounds.max.x : bounds.min.x, plane.y >= 0 ? bounds.max.y : bounds.min.y,
-                         plane.z >= 0 ? bounds.max.z : bounds.min.z};
-    if (glm::dot(Vector3(plane), corner) + plane.w < 0) return true;
-  }
-  return false;
 }
 
 struct Draw {
@@ -106,12 +90,13 @@ void DrawCameraScene(Engine& engine, RenderDevice& device, Camera& camera) {
 
   std::vector<MeshRenderer*> renderers = engine.FindAll<MeshRenderer>();
   std::vector<BlobShadow*> blobs = engine.FindAll<BlobShadow>();
-  if (renderers.empty() && blobs.empty()) return;
+  std::vector<ParticleEmitter*> emitters = engine.FindAll<ParticleEmitter>();
+  if (renderers.empty() && blobs.empty() && emitters.empty()) return;
 
   Light::ApplyGlobals(engine);
   const Vector3 eye = camera.Owner().Position();
   ShaderGlobals::Current().SetColor("_CameraPosition", Color{eye, 1});
-  const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProjection);
+  const Frustum frustum = camera.ViewFrustum();
   const auto depthOf = [&view](Vector3 point) { return (view * glm::vec4(point, 1)).z; };
 
   std::vector<Draw> draws;
@@ -122,7 +107,7 @@ void DrawCameraScene(Engine& engine, RenderDevice& device, Camera& camera) {
     if (!mesh || mesh->indices.empty()) continue;
     glm::mat4 model = renderer->LocalToWorld();
     const Bounds bounds = renderer->WorldBounds();
-    if (Outside(planes, bounds) || glm::distance(bounds.Center(), eye) > camera.WorldCullDistance(renderer->Owner().layer)) {
+    if (!camera.InView(bounds, renderer->Owner().layer, frustum)) {
       ++stats.culled;
       continue;
     }
@@ -150,7 +135,7 @@ void DrawCameraScene(Engine& engine, RenderDevice& device, Camera& camera) {
     float alpha = 0;
     const glm::mat4 model = blob->GroundPose(alpha);
     if (alpha <= 0) continue;
-    if (Outside(planes, blobResources.quad.bounds.Transformed(model))) continue;
+    if (!frustum.Touches(blobResources.quad.bounds.Transformed(model))) continue;
     if (blobCount == blobResources.materials.size()) {
       auto made = std::make_unique<Material>();
       made->shader = "Blob";
@@ -171,6 +156,22 @@ void DrawCameraScene(Engine& engine, RenderDevice& device, Camera& camera) {
     state.depthWrite = false;
     state.cull = CullMode::Off;
     draws.push_back({&blobResources.quad.Gpu(device), 0, 6, model, &material, state, kBlobQueue, depthOf(Vector3(model[3])), {}});
+  }
+
+  for (ParticleEmitter* emitter : emitters) {
+    if (!emitter->IsActiveAndEnabled() || !camera.Sees(emitter->Owner().layer) || emitter->ParticleCount() == 0) continue;
+    const Bounds bounds = emitter->WorldBounds();
+    if (!camera.InView(bounds, emitter->Owner().layer, frustum)) {
+      ++stats.culled;
+      continue;
+    }
+    // Laid out now for this camera: its draws all go out before the next camera lays them out again.
+    int count = 0;
+    GpuMesh& gpu = emitter->LayOut(device, camera, count);
+    const Material& material = emitter->DrawMaterial();
+    MeshDrawState state = DrawStateOf(&material);
+    state.cull = CullMode::Off;
+    draws.push_back({&gpu, 0, count, glm::mat4(1), &material, state, RenderQueueOf(&material), depthOf(bounds.Center()), {}});
   }
 
   std::stable_sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) {

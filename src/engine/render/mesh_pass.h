@@ -1,7 +1,7 @@
 #pragma once
 // The 3D part of a camera's picture, drawn after its clear: the sky (clear mode Skybox), then opaque meshes
-// nearest first, then blob shadows and transparent meshes farthest first. Mesh renderers whose world bounds
-// lie outside the camera's view are skipped and counted (RenderStats::culled).
+// nearest first, then blob shadows, transparent meshes and particle effects farthest first. Mesh renderers and
+// particle effects whose world bounds lie outside the camera's view are skipped and counted (RenderStats::culled).
 //
 // A material steers its draw through these float properties (all optional):
 //   _Mode         0 opaque, 1 alpha test against _Cutoff, 2 alpha blended, 3 additive

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/content/describe.h"
+#include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 
@@ -69,6 +70,17 @@ Bounds MeshRenderer::WorldBounds() const {
     local.max += Vector3{reach};
   }
   return local.Transformed(LocalToWorld());
+}
+
+bool MeshRenderer::IsVisible() const {
+  const Mesh* drawn = mesh.Get();
+  if (!IsActiveAndEnabled() || !drawn || drawn->indices.empty() || !Engine::Running()) return false;
+  const int layer = Owner().layer;
+  const Bounds bounds = WorldBounds();
+  for (const Camera* camera : Engine::Current().FindAll<Camera>()) {
+    if (camera->IsActiveAndEnabled() && camera->Sees(layer) && camera->InView(bounds, layer, camera->ViewFrustum())) return true;
+  }
+  return false;
 }
 
 MeshRenderer::Blend& MeshRenderer::Weights() const {

@@ -48,6 +48,11 @@ class MeshRenderer : public Component {
   glm::mat4 LocalToWorld() const;
   /// The mesh's bounds in the world, blend shapes allowed for; empty without a mesh.
   virtual Bounds WorldBounds() const;
+  /// Whether an enabled camera of the open scenes draws it as things stand now, by the test that drawing uses
+  /// (the camera draws its layer, its bounds meet the camera's view within the layer's cull distance). It asks the
+  /// cameras rather than remembering the last picture, so it holds in frames that are not drawn (headless runs).
+  /// False while it is inactive, disabled or has nothing to draw.
+  bool IsVisible() const;
 
   // Blend shapes of the mesh, by index. An index out of range throws std::out_of_range.
   int BlendShapeCount() const;

@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/render/model_instance.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/render/render_target.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sky.h"
@@ -29,6 +30,7 @@ void RegisterRenderTypes() {
   Register<Light>("Engine.Light");
   Register<Skybox>("Engine.Skybox");
   Register<BlobShadow>("Engine.BlobShadow");
+  Register<ParticleEmitter>("Engine.ParticleEmitter");
 }
 
 }  // namespace engine

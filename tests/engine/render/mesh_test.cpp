@@ -143,6 +143,56 @@ TEST_F(MeshScene, CullingSkipsWhatIsOutOfViewAndClipPlanesFollowTheCameraScale) 
   EXPECT_EQ(Stats().culled, 4);
 }
 
+// A renderer is visible while some enabled camera would draw it, whether or not a frame has been drawn since,
+// and the answer agrees with what drawing counts.
+TEST_F(MeshScene, IsVisibleAnswersAsDrawingDoesForEveryCamera) {
+  Mesh* box = Box();
+  Material* white = MakeMaterial("Unlit", Color{1});
+  struct Case {
+    const char* name;
+    Vector3 position;
+    int layer;
+    bool visible;
+  };
+  const Case cases[] = {
+      {"ahead", {0, 0, 0}, 0, true},
+      {"at the edge", {2.6f, 0, 2}, 0, true},
+      {"behind", {0, 0, -10}, 0, false},
+      {"aside", {40, 0, 0}, 0, false},
+      {"too far", {0, 0, 1500}, 0, false},
+      {"unseen layer", {0, 2, 2}, 5, false},
+      {"beyond its layer's distance", {0, 0, 30}, 3, false},
+  };
+  eye->cullingMask = ~(1u << 5);
+  eye->layerCullDistances = {0, 0, 0, 20};
+  std::vector<MeshRenderer*> renderers;
+  for (const Case& c : cases) {
+    SceneObject* object = Place(box, white, c.position, c.name);
+    object->layer = c.layer;
+    renderers.push_back(object->GetComponent<MeshRenderer>());
+  }
+  int drawn = 0;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(renderers[i]->IsVisible(), cases[i].visible) << cases[i].name;
+    drawn += cases[i].visible;
+  }
+  Shot();
+  EXPECT_EQ(Stats().meshes, drawn);
+
+  // A second camera looking back sees the box behind the first; turned off, it sees nothing again.
+  SceneObject* back = game.Engine().CreateObject("Back");
+  back->localPosition = {0, 0, -20};
+  auto* second = back->AddComponent<Camera>();
+  EXPECT_TRUE(renderers[2]->IsVisible());
+  second->SetEnabled(false);
+  EXPECT_FALSE(renderers[2]->IsVisible());
+
+  renderers[0]->SetEnabled(false);
+  EXPECT_FALSE(renderers[0]->IsVisible()) << "a disabled renderer draws nothing";
+  renderers[1]->mesh = nullptr;
+  EXPECT_FALSE(renderers[1]->IsVisible()) << "nor one without a mesh";
+}
+
 TEST_F(MeshScene, OpaqueMeshesDrawFirstAndBlendedOnesFarthestFirst) {
   Material* blue = MakeMaterial("Unlit", Color{0, 0, 1, 0.5f});
   blue->SetFloat("_Mode", 2);

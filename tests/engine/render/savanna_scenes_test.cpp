@@ -10,16 +10,20 @@
 #include <sstream>
 #include <string>
 
+#include "desktop/simulated_tracking.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/headless_window.h"
 #include "engine/render/image.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/model_instance.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/items/tags/tag_manager_asset.h"
+#include "game/items/travel/environment_game_item.h"
+#include "game/items/travel/travel_game_events.h"
 #include "game/register_game_types.h"
 #include "support/test_game.h"
 
@@ -40,15 +44,17 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 /// A test game holding the game's assets and the Savanna's scenes from the source content, and the built models
 /// (the build puts them beside the screenshot folder, under content/).
+/// `extraScene`, when given, is written as the scene "extra".
 struct SavannaGame {
   testing_support::TestGame game;
 
-  SavannaGame() {
+  explicit SavannaGame(const std::string& extraScene = {}) {
     nelva::RegisterGameTypes();
     const std::filesystem::path source = NELVA_CONTENT_DIR;
     for (const char* folder : {"assets", "templates", "resources", "art"}) game.CopyContent(source, folder);
     game.Write("scenes/savanna_board.json", ReadFile(source / "scenes" / "savanna_board.json"));
     game.Write("scenes/savanna_camp.json", ReadFile(source / "scenes" / "savanna_camp.json"));
+    if (!extraScene.empty()) game.Write("scenes/extra.json", extraScene);
     game.Start((std::filesystem::path(NELVA_SCREENSHOT_DIR).parent_path() / "content").string());
     // The animals are tagged: they show while the Savanna's tags are enabled, as the start-up leaves them.
     game.Asset<nelva::TagManagerAsset>("Tags")->Init();
@@ -87,6 +93,21 @@ double DrawnShare(const Image& shot, std::uint32_t background) {
     }
   }
   return static_cast<double>(drawn) / (shot.width * shot.height);
+}
+
+/// The share of pixels of `shot` inside (or, with `outside`, outside) the rectangle from `low` to `high` (pixels
+/// from the top left) that differ from `reference` at all.
+double DifferingShare(const Image& shot, const Image& reference, glm::ivec2 low, glm::ivec2 high, bool outside = false) {
+  int differing = 0, counted = 0;
+  for (int y = 0; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      const bool in = x >= low.x && x <= high.x && y >= low.y && y <= high.y;
+      if (in == outside) continue;
+      ++counted;
+      differing += shot.Pixel(x, y) != reference.Pixel(x, y);
+    }
+  }
+  return counted ? static_cast<double>(differing) / counted : 0;
 }
 
 /// Every hotspot animal of `root`: named, on the collectibles layer, with a model, a collider and a blob shadow.
@@ -187,6 +208,105 @@ TEST(SavannaScenes, TheCampLoadsAndDrawsWithinItsTriangleBudget) {
     const Image picture = HeadlessWindow().Screenshot();
     WritePng(picture, file);
     std::cout << file << ": " << HeadlessWindow().Renderer().LastFrameStats().triangles << " triangles\n";
+  }
+  EXPECT_EQ(game.Errors(), 0);
+}
+
+// The camp behind its door as the game sets it up: the AR rig's camera with the game's sky changer, the simulated
+// room as the camera picture behind the scene, and the camp scene with its door. From outside, the camp shows only
+// within the door's opening, with the room all around it, and nowhere when the phone turns away; once the phone has
+// walked through the door, the camp and its sky are all around and the room is seen nowhere.
+TEST(SavannaScenes, TheCampShowsOnlyThroughItsDoorFromOutsideAndAllAroundInside) {
+  SavannaGame savanna(R"({"objects": [{"name": "ARRig", "children": [{"name": "Offset", "children": [
+    {"name": "Camera", "components": [
+      {"$type": "Engine.Camera", "isMain": true, "clearMode": "DepthOnly", "nearClipPlane": 0.05, "farClipPlane": 200},
+      {"$type": "Engine.Physics.SphereCollider", "radius": 0.08},
+      {"$type": "Engine.Skybox", "$enabled": false},
+      {"$type": "ChangeCameraSkyboxOnBackgroundChanged", "OnEnvironmentChosen": {"_Event": "EnvironmentChosen"},
+       "OnPortalCrossed": {"_Event": "PortalCrossed"}, "OnBackgroundUnloaded": {"_Event": "BackgroundUnloaded"},
+       "OnShowSkybox": {"_Event": "PortalCrossed"}, "cameraSkybox": "ARRig/Offset/Camera"}]}]}]}]})");
+  testing_support::TestGame& game = savanna.game;
+  desktop::SimulatedTracking tracking{7};
+  tracking.Attach(game.Engine());
+  tracking.ShowCameraPicture(HeadlessWindow().Renderer());
+  game.Load("extra");
+  Camera* camera = game.Find<Camera>("ARRig/Offset/Camera");
+  tracking.SetRig(*game.FindObject("ARRig"), *camera);
+  tracking.Start();
+  game.Frame();
+  tracking.PointClouds().front().object->SetActive(false);  // its dots twinkle from frame to frame
+  game.Asset<nelva::EnvironmentGameItemGameEvent>("EnvironmentChosen")
+      ->Raise(Ref<nelva::EnvironmentGameItem>(game.Asset<nelva::EnvironmentGameItem>("Savanna")));
+
+  // The room alone from where the phone will stand inside, looking four ways.
+  const Vector3 inside{0, 1.2f, 2.4f};
+  const auto lookFromInside = [&](int heading) {
+    tracking.PlacePhone(inside, static_cast<float>(heading), 5);
+    game.Frame();
+  };
+  std::vector<Image> roomInside;
+  for (int heading = 0; heading < 360; heading += 90) {
+    lookFromInside(heading);
+    roomInside.push_back(HeadlessWindow().Screenshot());
+  }
+
+  // The camp appears 1.5 m into the room, as placing it there with the pointer does: the rig moves, not the camp.
+  game.Load("savanna_camp", LoadSceneMode::Additive);
+  SceneObject* camp = game.FindObject("SavannaCamp");
+  ASSERT_NE(camp, nullptr);
+  tracking.MakeContentAppearAt(*camp, {0, 0, 1.5f}, Quaternion{1, 0, 0, 0});
+  // The picture, and the same with nothing of the camp drawn (its sun still lights the door).
+  const auto withAndWithoutCamp = [&](const char* file) {
+    std::pair<Image, Image> shots{HeadlessWindow().Screenshot(), {}};
+    WritePng(shots.first, file);
+    std::vector<Component*> drawn;
+    for (Component* part : camp->GetComponentsInChildren<MeshRenderer>()) drawn.push_back(part);
+    for (Component* part : camp->GetComponentsInChildren<BlobShadow>()) drawn.push_back(part);
+    for (Component* part : drawn) part->SetEnabled(false);
+    shots.second = HeadlessWindow().Screenshot();
+    for (Component* part : drawn) part->SetEnabled(true);
+    return shots;
+  };
+
+  // Outside, 4 m behind the door and facing it: what differs from the room alone lies within the opening, and most
+  // of the opening shows the camp (the rest the room beyond, since no sky is drawn outside).
+  tracking.PlacePhone({0, 1.2f, -2.5f}, 0, 5);
+  game.Frame(3);
+  EXPECT_EQ(camera->clearMode, ClearMode::DepthOnly);
+  const Bounds opening = game.Find<MeshRenderer>("SavannaCampDoor/Opening")->WorldBounds();
+  glm::ivec2 low{camera->PixelWidth(), camera->PixelHeight()}, high{0, 0};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 at{corner & 1 ? opening.max.x : opening.min.x, corner & 2 ? opening.max.y : opening.min.y,
+                     corner & 4 ? opening.max.z : opening.min.z};
+    const Vector3 screen = camera->WorldToScreenPoint(at);
+    const glm::ivec2 pixel{static_cast<int>(screen.x), camera->PixelHeight() - static_cast<int>(screen.y)};
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
+  }
+  ASSERT_GT(high.x - low.x, 150) << "the opening is well in view";
+  ASSERT_LT(high.x - low.x, 350) << "and the room around it";
+  const auto [facing, roomFacing] = withAndWithoutCamp("savanna_camp_door.png");
+  EXPECT_EQ(DifferingShare(facing, roomFacing, low - 2, high + 2, /*outside=*/true), 0) << "the room around the door";
+  EXPECT_GT(DifferingShare(facing, roomFacing, low + 4, high - 4), 0.6) << "the camp through the door";
+
+  // Turned away from the door, the camp all round the phone is hidden: the room alone.
+  tracking.PlacePhone({0, 1.2f, -2.5f}, 180, 5);
+  game.Frame();
+  const auto [away, roomAway] = withAndWithoutCamp("savanna_camp_door_behind.png");
+  EXPECT_EQ(DifferingShare(away, roomAway, {0, 0}, {-1, -1}, /*outside=*/true), 0);
+
+  // Walked in through the door: inside once the phone's collider in the door's trigger is on its front side.
+  for (const float z : {1.2f, 1.8f, 2.4f}) {
+    tracking.PlacePhone({0, 1.2f, z}, 0, 5);
+    game.Frame(3);
+  }
+  EXPECT_EQ(camera->clearMode, ClearMode::Skybox);
+  for (int heading = 0, i = 0; heading < 360; heading += 90, ++i) {
+    lookFromInside(heading);
+    const Image picture = HeadlessWindow().Screenshot();
+    if (heading == 180) WritePng(picture, "savanna_camp_inside_door.png");
+    EXPECT_GT(DifferingShare(picture, roomInside[static_cast<std::size_t>(i)], {0, 0}, {-1, -1}, /*outside=*/true), 0.99)
+        << "heading " << heading << ": the camp and its sky, no room";
   }
   EXPECT_EQ(game.Errors(), 0);
 }

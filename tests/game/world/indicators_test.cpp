@@ -6,6 +6,7 @@
 
 #include "engine/content/describe.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/foundation/common/asset_game_events.h"
 #include "game/foundation/events/custom_game_events.h"
@@ -99,7 +100,8 @@ class IndicatorsTest : public ::testing::Test {
        "defaultConfig": "FreeConfig"},
       {"$type": "HotSpotGameItem", "$names": ["Lion", "Zebra"], "_availableByDefault": false},
       {"$type": "GameItemsAsset", "$name": "Catalogue", "_gameItems": [{"_gameItems": ["Lion", "Zebra"]}]},
-      {"$type": "GameItemAvailabilityAsset", "$name": "Availability", "_gameItemsList": "Catalogue"}
+      {"$type": "GameItemAvailabilityAsset", "$name": "Availability", "_gameItemsList": "Catalogue"},
+      {"$type": "Engine.Mesh", "$name": "Cube", "shape": "Box", "size": [1, 1, 1]}
     ])");
     std::string objects = R"(
       {"name": "Camera", "components": [{"$type": "Camera", "isMain": true}]},
@@ -135,6 +137,14 @@ class IndicatorsTest : public ::testing::Test {
                    R"(]},
       {"name": "Chooser", "components": [{"$type": "FollowNearestTargetOutOfCamera", "manager": "Manager",
         "behaviour": "Canvas/Arrow"}]}]})");
+    // The target stands ahead, its renderer wherever a test puts it.
+    game.Write("scenes/render.json", R"({"objects": [
+      {"name": "Camera", "components": [{"$type": "Camera", "isMain": true}]},
+      {"name": "Manager", "components": [{"$type": "IndicatorManagerRender", "OnTargetRefreshed": "Refreshed",
+        "OnTargetActivated": "Activated", "OnTargetDeactivated": "Deactivated", "_listOfTargets": "Targets"}]},
+      {"name": "Box", "position": [0, 0, 5], "components": [{"$type": "Engine.MeshRenderer", "mesh": "Cube"}]},
+      {"name": "TFree", "position": [0, 0, 5], "components": [{"$type": "IndicatorTargetRender",
+        "_registerList": "Targets", "_referenceID": "Free", "_config": "FreeConfig", "renders": ["Box"]}]}]})");
     game.Start();
     game.Load("main");
     manager = game.Find<nelva::IndicatorManager>("Manager");
@@ -190,6 +200,24 @@ TEST_F(IndicatorsTest, StatesReachTheBehaviourOnChangesAndAtTheLapse) {
 }
 
 // With showOffScreen off a behaviour hears nothing while its target is out of view, and enters again on its return.
+// Under the render manager a target of renderers is in view while a camera draws one of them, wherever the
+// target itself stands.
+TEST_F(IndicatorsTest, ARenderTargetIsInViewWhileACameraDrawsOneOfItsRenderers) {
+  game.Load("render");
+  auto* render = game.Find<nelva::IndicatorManager>("Manager");
+  render->Activate(Id("Free"));
+  EXPECT_EQ(Target("Free").CurrentState(), State::OnCamera);
+  game.FindObject("Box")->SetPosition({0, 0, -5});
+  game.Frame();
+  EXPECT_EQ(Target("Free").CurrentState(), State::OutOfCamera) << "its renderer behind the camera";
+  game.FindObject("Box")->SetPosition({0, 0, 5});
+  game.Frame();
+  EXPECT_EQ(Target("Free").CurrentState(), State::OnCamera);
+  game.Find<engine::MeshRenderer>("Box")->SetEnabled(false);
+  game.Frame();
+  EXPECT_EQ(Target("Free").CurrentState(), State::OutOfCamera) << "nothing drawn";
+}
+
 TEST_F(IndicatorsTest, AStateThatIsNotShownGetsNoCalls) {
   manager->Activate(Id("NoOff"));
   Names& calls = Calls("NoOff");

@@ -6,6 +6,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/describe.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/scene/scene_object.h"
 #include "game/items/availability/game_item_availability_asset.h"
 #include "game/items/catalogue/game_item.h"
@@ -130,7 +131,11 @@ class WorldObjectsTest : public ::testing::Test {
       {"name": "UnsetTags", "components": [{"$type": "GetDayNightTagsHotspot", )" +
                                        tagged + R"(}]},
       {"name": "CollectibleTags", "components": [{"$type": "GetDayNightTagsCollectible", "hotSpot": "Lion", )" +
-                                       tagged + R"(}]}
+                                       tagged + R"(}]},
+      {"name": "Sparkle", "components": [
+        {"$type": "Engine.ParticleEmitter", "playOnEnable": false, "loop": false, "burst": 12, "rate": 0},
+        {"$type": "CollectibleCaptureEffect", "OnCollectibleCaptured": {"_Event": "Captured"},
+         "collectibles": ["Lion", "Zebra"], "effect": "Sparkle", "offset": [0, 1, 0]}]}
     ]})");
     game.Start();
     game.Asset<nelva::TagManagerAsset>("Tags")->Init();
@@ -243,6 +248,21 @@ TEST_F(WorldObjectsTest, ACollectibleIgnoresOtherCapturesAndStaysHiddenAfterItsO
     EXPECT_FALSE(Shown("Zebra")) << what;
   }
   EXPECT_TRUE(lion->Usable());  // the flag is still the tags' answer
+}
+
+// A capture plays the sparkle where its collectible stood, though the collectible hides; a hotspot that it does not
+// list plays nothing.
+TEST_F(WorldObjectsTest, ACaptureSparklesWhereItsCollectibleStood) {
+  auto* sparkle = Component<engine::ParticleEmitter>("Sparkle");
+  engine::SceneObject* zebra = game.FindObject("Zebra");
+  zebra->localPosition = {2, 0, 3};
+  zebra->localScale = engine::Vector3{2};
+  Capture("Lone");
+  EXPECT_FALSE(sparkle->IsAlive());
+  Capture("Zebra");
+  EXPECT_FALSE(Shown("Zebra"));
+  EXPECT_EQ(sparkle->ParticleCount(), 12);
+  EXPECT_EQ(game.FindObject("Sparkle")->Position(), engine::Vector3(2, 2, 3)) << "its offset, in the zebra's scale";
 }
 
 TEST_F(WorldObjectsTest, AnUncapturedCollectibleFollowsItsTags) {

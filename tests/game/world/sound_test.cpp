@@ -80,15 +80,6 @@ class FakeSoundEngine : public device::SoundEngine {
   Names loads, unloads, posts, stops;
 };
 
-/// A particle effect that emits while the test says so, in periods of half a second.
-class FakeEmission : public nelva::ParticleEmission {
- public:
-  static void Describe(engine::TypeBuilder<FakeEmission>& type) { type.Base<nelva::ParticleEmission>(); }
-  bool IsEmitting() const override { return emitting; }
-  float Duration() const override { return 0.5f; }
-  bool emitting = false;
-};
-
 class FakePreferences : public device::Preferences {
  public:
   int GetInt(std::string_view key, int fallback) const override {
@@ -160,7 +151,9 @@ constexpr const char* kScene = R"({"objects": [
      "nocturnal": true, "_soundManager": "Manager"}]},
   {"name": "MusicButton", "components": [{"$type": "MuteSoundButton", "muteEvent": "Ui_Setting_Music_Mute",
     "unMuteEvent": "Ui_Setting_Music_Unmute", "m_Manager": "Manager", "m_Type": "Music"}]},
-  {"name": "Sparkles", "components": [{"$type": "Test.FakeEmission"}, {"$type": "ParticleSystemSoundEvtCaller",
+  {"name": "Sparkles", "components": [
+    {"$type": "Engine.ParticleEmitter", "playOnEnable": false, "duration": 0.5, "rate": 20},
+    {"$type": "ParticleSystemSoundEvtCaller",
     "_sendSoundEvent": "PlaySound", "evt": "Sfx_Buzz", "m_ParticleSystem": "Sparkles"}]},
   {"name": "Haptics", "components": [{"$type": "HapticWrapper", "_feedBackIdGameEvent": {"_Event": "Feedback"},
     "_sendSoundEvent": "PlaySound", "data": "FeedbackTable"}]}
@@ -168,10 +161,7 @@ constexpr const char* kScene = R"({"objects": [
 
 class SoundTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    nelva::RegisterGameTypes();
-    engine::Register<FakeEmission>("Test.FakeEmission");
-  }
+  static void SetUpTestSuite() { nelva::RegisterGameTypes(); }
 
   void SetUp() override {
     game.Write("assets/sound.json", kAssets);
@@ -360,15 +350,15 @@ TEST_F(SoundTest, TheBroadcasterFollowsTheGameAndHoldsVoicesBackDuringTheTutoria
 }
 
 TEST_F(SoundTest, AParticleEffectSoundsOncePerEmissionPeriod) {
-  auto* effect = game.Find<FakeEmission>("Sparkles");
+  auto* effect = game.Find<engine::ParticleEmitter>("Sparkles");
   game.Frame(3);
   EXPECT_TRUE(sound.Posted().empty());
-  effect->emitting = true;
+  effect->Play();
   game.Frame(20);  // a third of a second
   EXPECT_EQ(sound.Posted(), (Names{"Sfx_Buzz"}));
   game.Frame(20);
   EXPECT_EQ(sound.Posted(), (Names{"Sfx_Buzz"})) << "the next period";
-  effect->emitting = false;
+  effect->Stop();
   game.Frame(40);
   EXPECT_TRUE(sound.Posted().empty());
 }

@@ -65,7 +65,7 @@ TEST(SoundRecipes, EveryRecipeOfTheGameBuildsAGentleAudibleSound) {
   }
 }
 
-TEST(SoundRecipes, EveryBankNamesOnlySoundsThatExistAndLoadsAndPlaysOnTheLoopbackDevice) {
+TEST(SoundRecipes, EveryBankNamesOnlySoundsThatExistAndPlaysOnTheLoopbackDeviceWhereTheSettingsMuteOneBusEach) {
   // Every clip is built as the build does, into a built folder beside a copy of the sounds' content.
   testing_support::TestGame game;
   game.CopyContent(NELVA_CONTENT_DIR, "sounds");
@@ -116,6 +116,40 @@ TEST(SoundRecipes, EveryBankNamesOnlySoundsThatExistAndLoadsAndPlaysOnTheLoopbac
       EXPECT_GT(peak, 0.01f) << event << " is not heard";
       sound.StopPlaying(id);
     }
+  }
+
+  // The settings' mute events, as the game posts them, silence the game's own sounds of their bus and no others,
+  // for sounds posted after and already playing; the unmute events bring them back.
+  const auto peakOf = [&sound] {
+    sound.Render(512);
+    float peak = 0;
+    for (float sample : sound.Render(desktop::OpenAlSoundEngine::kLoopbackRate / 5)) peak = std::max(peak, std::abs(sample));
+    return peak;
+  };
+  const struct {
+    const char* setting;
+    const char* event;
+  } buses[] = {{"Sfx", "Sfx_Capture"}, {"Music", "Play_States"}, {"VO", "VO_Picture_Taken"}};
+  for (const auto& muted : buses) {
+    SCOPED_TRACE(muted.setting);
+    const device::PlayingId playing = sound.PostEvent(muted.event);
+    sound.PostEvent(std::string("Ui_Setting_") + muted.setting + "_Mute");
+    EXPECT_LT(peakOf(), 1e-4f) << "a sound already playing falls silent";
+    sound.StopPlaying(playing);
+    for (const auto& other : buses) {
+      const device::PlayingId id = sound.PostEvent(other.event);
+      const float peak = peakOf();
+      if (&other == &muted) {
+        EXPECT_LT(peak, 1e-4f) << other.event;
+      } else {
+        EXPECT_GT(peak, 0.01f) << other.event;
+      }
+      sound.StopPlaying(id);
+    }
+    sound.PostEvent(std::string("Ui_Setting_") + muted.setting + "_Unmute");
+    const device::PlayingId again = sound.PostEvent(muted.event);
+    EXPECT_GT(peakOf(), 0.01f) << "unmuted";
+    sound.StopPlaying(again);
   }
   EXPECT_EQ(game.Errors(), 0);
 }

@@ -21,7 +21,7 @@ void IndicatorManagerRender::RefreshTargetFromScreenPosition(IndicatorTarget& ta
   }
   bool seen = false;
   for (const engine::Ref<engine::MeshRenderer>& renderer : renders) {
-    if (const engine::MeshRenderer* live = renderer.Get(); live && IsVisibleToAnyCamera(*live)) {
+    if (const engine::MeshRenderer* live = renderer.Get(); live && live->IsVisible()) {
       seen = true;
       break;
     }

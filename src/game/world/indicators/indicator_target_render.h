@@ -1,7 +1,7 @@
 #pragma once
 // A target judged by its renderers rather than by its position: under `IndicatorManagerRender` it is in view
-// while one of `renders` is seen by an enabled camera (its bounds meet the camera's view and the camera draws its
-// layer). Null renderers count as unseen. Its position, for the markers, is its own object's.
+// while one of `renders` is drawn by an enabled camera (`MeshRenderer::IsVisible`). Null renderers count as
+// unseen. Its position, for the markers, is its own object's.
 
 #include <vector>
 
@@ -22,8 +22,5 @@ class IndicatorTargetRender : public IndicatorTarget {
 
   std::vector<engine::Ref<engine::MeshRenderer>> renders;
 };
-
-/// Whether an enabled camera that draws the renderer's layer has any of its world bounds in view.
-bool IsVisibleToAnyCamera(const engine::MeshRenderer& renderer);
 
 }  // namespace nelva

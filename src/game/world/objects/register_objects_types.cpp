@@ -1,5 +1,6 @@
 #include "engine/content/describe.h"
 #include "game/world/objects/animal_collectible.h"
+#include "game/world/objects/collectible_capture_effect.h"
 #include "game/world/objects/collectibles_icon_game_item_activation.h"
 #include "game/world/objects/frame_behaviour.h"
 #include "game/world/objects/get_day_night_tags.h"
@@ -10,6 +11,7 @@ namespace nelva {
 
 void RegisterWorldObjectsTypes() {
   engine::Register<AnimalCollectible>("NelvaTravel.AR.AnimalCollectible");
+  engine::Register<CollectibleCaptureEffect>("NelvaTravel.AR.CollectibleCaptureEffect");
   engine::Register<CollectiblesIconGameItemActivation>("NelvaTravel.AR.CollectiblesIconGameItemActivation");
   engine::Register<FrameBehaviour>("NelvaTravel.AR.FrameBehaviour");
   engine::Register<GetDayNightTagsBase>("NelvaTravel.AR.GetDayNightTagsBase");

@@ -5,6 +5,7 @@
 #include "engine/content/describe.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/scene/scene_object.h"
 
 namespace nelva {
@@ -47,14 +48,19 @@ void PortalEffect::OnDestroyed() { OnPortalCrossed.RemoveEventListener({this, &P
 
 void PortalEffect::GetMaterials() {
   _sharedMaterials.clear();
-  for (engine::MeshRenderer* renderer : Owner().GetComponentsInChildren<engine::MeshRenderer>(/*includeInactive=*/true)) {
-    for (const engine::Ref<engine::Material>& material : renderer->materials) {
-      const engine::Material* shared = material.Get();
-      if (!shared || !shared->HasProperty(_materialProp)) continue;
-      if (std::find(_sharedMaterials.begin(), _sharedMaterials.end(), material) == _sharedMaterials.end()) {
-        _sharedMaterials.push_back(material);
-      }
+  const auto take = [this](const engine::Ref<engine::Material>& material) {
+    const engine::Material* shared = material.Get();
+    if (!shared || !shared->HasProperty(_materialProp)) return;
+    if (std::find(_sharedMaterials.begin(), _sharedMaterials.end(), material) == _sharedMaterials.end()) {
+      _sharedMaterials.push_back(material);
     }
+  };
+  for (engine::MeshRenderer* renderer : Owner().GetComponentsInChildren<engine::MeshRenderer>(/*includeInactive=*/true)) {
+    for (const engine::Ref<engine::Material>& material : renderer->materials) take(material);
+  }
+  // Particle effects in the world behind the door are drawn with it.
+  for (engine::ParticleEmitter* emitter : Owner().GetComponentsInChildren<engine::ParticleEmitter>(/*includeInactive=*/true)) {
+    take(emitter->material);
   }
 }
 

@@ -22,7 +22,8 @@ class PortalEffect : public engine::Component {
  public:
   static void Describe(engine::TypeBuilder<PortalEffect>& type);
 
-  /// Lists the shared materials of every renderer under the component (inactive ones too) that have the property.
+  /// Lists the shared materials of every renderer and particle effect under the component (inactive ones too) that
+  /// have the property.
   void GetMaterials();
   virtual void SetMaterials(bool showEverything);
   virtual void ShowEverything();
@@ -41,7 +42,6 @@ class PortalEffect : public engine::Component {
   void OnDisabled() override;
   void OnDestroyed() override;
 
- private:
   void Crossed(bool inside) { SetMaterials(inside); }
 };
 

@@ -11,7 +11,7 @@ void ParticleSystemSoundEvtCaller::Describe(engine::TypeBuilder<ParticleSystemSo
 }
 
 void ParticleSystemSoundEvtCaller::OnFrame() {
-  const ParticleEmission* effect = m_ParticleSystem.Get();
+  const engine::ParticleEmitter* effect = m_ParticleSystem.Get();
   if (!effect || !checkPS || !effect->IsEmitting()) return;
   checkPS = false;
   SendSoundEvent();

@@ -18,7 +18,6 @@ void RegisterSoundWorldTypes() {
   engine::Register<SoundManager>("NelvaTravel.Sound.SoundManager");
   engine::Register<MuteSoundButton>("NelvaTravel.Sound.MuteSoundButton");
   engine::Register<SoundEvtCaller>("NelvaTravel.Sound.SoundEvtCaller");
-  engine::Register<ParticleEmission>("NelvaTravel.Sound.ParticleEmission");
   engine::Register<ParticleSystemSoundEvtCaller>("NelvaTravel.Sound.ParticleSystemSoundEvtCaller");
   engine::Register<SoundManagerInitializer>("NelvaTravel.Sound.SoundManagerInitializer");
   engine::Register<FeedBack>("NelvaTravel.Sound.FeedBack");
