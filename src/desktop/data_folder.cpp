@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "desktop/safe_write.h"
 #include "engine/core/log.h"
 
 namespace desktop {
@@ -57,50 +58,10 @@ bool DataFolder::Write(std::string_view name, std::string_view text) {
     return false;
   }
   const std::string path = PathOf(name);
-  auto fail = [&path](std::string_view step, int error) {
-    engine::Log::Error("could not save {}: {} failed: {}", path, step, Reason(error));
-    return false;
-  };
-  if (int error = fileSystem_.MakeFolders(path_)) return fail("creating the folder", error);
-
-  const std::string temporary = path + ".tmp";
-  if (!WriteTemporary(path, temporary, text)) {
-    if (int error = fileSystem_.Remove(temporary); error && error != ENOENT) {
-      engine::Log::Warning("could not remove {}: {}", temporary, Reason(error));
-    }
+  if (WriteFailure failure = WriteWholeFile(fileSystem_, path_, path, text)) {
+    engine::Log::Error("could not save {}: {} failed: {}", path, failure.step, failure.reason);
     return false;
   }
-  // From here on the new content is in place; only its surviving a power cut is in doubt.
-  if (int error = fileSystem_.SyncFolder(path_)) return fail("folder sync", error);
-  return true;
-}
-
-bool DataFolder::WriteTemporary(const std::string& path, const std::string& temporary, std::string_view text) {
-  auto fail = [&path](std::string_view step, std::string_view reason) {
-    engine::Log::Error("could not save {}: {} failed: {}", path, step, reason);
-    return false;
-  };
-  int fd = -1;
-  if (int error = fileSystem_.OpenToWrite(temporary, fd)) return fail("open", Reason(error));
-
-  bool written = true;
-  for (std::size_t done = 0, n = 0; written && done < text.size(); done += n) {
-    if (int error = fileSystem_.Write(fd, text.substr(done), n)) {
-      written = fail("write", Reason(error));
-    } else if (n == 0) {
-      written = fail("write", "nothing was written");
-    }
-  }
-  if (!written) {
-    fileSystem_.Close(fd);
-    return false;
-  }
-  if (int error = fileSystem_.Sync(fd)) {
-    fileSystem_.Close(fd);
-    return fail("sync", Reason(error));
-  }
-  if (int error = fileSystem_.Close(fd)) return fail("close", Reason(error));
-  if (int error = fileSystem_.Rename(temporary, path)) return fail("rename", Reason(error));
   return true;
 }
 

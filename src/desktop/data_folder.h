@@ -25,8 +25,6 @@ class DataFolder final : public device::Files {
   std::string MoveAside(std::string_view name) override;
 
  private:
-  bool WriteTemporary(const std::string& path, const std::string& temporary, std::string_view text);
-
   std::string path_;
   PosixFileSystem posix_;
   FileSystem& fileSystem_;

@@ -3,6 +3,7 @@
 #include "desktop/buffered_analytics_client.h"
 #include "desktop/curl_http.h"
 #include "desktop/data_folder.h"
+#include "desktop/desktop_device_info.h"
 #include "desktop/desktop_haptics.h"
 #include "desktop/device_language.h"
 #include "desktop/icu_unicode.h"
@@ -11,7 +12,11 @@
 #include "desktop/openal_sound_engine.h"
 #include "desktop/placard_video_ads.h"
 #include "desktop/simulated_app_list.h"
+#include "desktop/simulated_store.h"
+#include "desktop/photo_folder.h"
+#include "desktop/pictures_gallery.h"
 #include "desktop/simulated_tracking.h"
+#include "desktop/system_browser.h"
 #include "desktop/wheel_fingers.h"
 #include "engine/input/gesture_recognizer.h"
 #include "engine/render/screen.h"
@@ -30,12 +35,19 @@ Phone::Phone(const Options& options)
       tracking_(std::make_unique<SimulatedTracking>(static_cast<std::uint32_t>(options.seed))),
       sound_(std::make_unique<OpenAlSoundEngine>()),
       haptics_(std::make_unique<DesktopHaptics>()),
-      wheelFingers_(std::make_unique<WheelFingers>()) {
+      wheelFingers_(std::make_unique<WheelFingers>()),
+      photos_(std::make_unique<PhotoFolder>(dataFolder_)),
+      // A data folder given on the command line holds the gallery too, so that a run leaves the user's alone.
+      gallery_(std::make_unique<PicturesGallery>(options.dataFolder.empty() ? DefaultGalleryPath() : dataFolder_ + "/Pictures")),
+      links_(std::make_unique<SystemBrowser>(options.headless)),
+      deviceInfo_(std::make_unique<DesktopDeviceInfo>()) {
   AnalyticsDeviceFacts facts;
+  facts.model = deviceInfo_->Model();
   facts.appVersion = NELVA_VERSION;
   facts.locale = DeviceLanguageFromEnvironment(options.language);
   videoAds_ = std::make_unique<PlacardVideoAds>();
   apps_ = std::make_unique<SimulatedAppList>(dataFolder_);
+  store_ = std::make_unique<SimulatedStore>(*links_, *apps_);
   analytics_ = std::make_unique<BufferedAnalyticsClient>(dataFolder_, *http_, AnalyticsSettings::FromEnvironment(), facts);
 }
 
@@ -59,6 +71,13 @@ void Phone::Attach(engine::Engine& engine) {
   sound_->Attach(engine);
   engine.SetService<device::SoundEngine>(sound_.get());
   engine.SetService<device::Haptics>(haptics_.get());
+  engine.SetService<device::PhotoFiles>(photos_.get());
+  engine.SetService<device::Gallery>(gallery_.get());
+  gallery_->Attach(engine);
+  // Store pages open in the simulated phone's own store; every other link goes to the system.
+  store_->Attach(engine);
+  engine.SetService<device::SystemLinks>(store_.get());
+  engine.SetService<device::DeviceInfo>(deviceInfo_.get());
   WheelFingers* wheel = wheelFingers_.get();
   engine.AddPoller([wheel, &engine] {
     const engine::Screen& screen = engine::Screen::Of(engine);

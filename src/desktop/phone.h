@@ -18,6 +18,9 @@ class Http;
 class Localisation;
 class Unicode;
 class Tracking;
+class PhotoFiles;
+class SystemLinks;
+class DeviceInfo;
 }  // namespace device
 
 namespace desktop {
@@ -29,6 +32,8 @@ class WheelFingers;
 class BufferedAnalyticsClient;
 class PlacardVideoAds;
 class SimulatedAppList;
+class SimulatedStore;
+class PicturesGallery;
 
 class Phone {
  public:
@@ -58,6 +63,11 @@ class Phone {
   std::unique_ptr<BufferedAnalyticsClient> analytics_;
   std::unique_ptr<PlacardVideoAds> videoAds_;
   std::unique_ptr<SimulatedAppList> apps_;
+  std::unique_ptr<device::PhotoFiles> photos_;
+  std::unique_ptr<PicturesGallery> gallery_;
+  std::unique_ptr<device::SystemLinks> links_;
+  std::unique_ptr<device::DeviceInfo> deviceInfo_;
+  std::unique_ptr<SimulatedStore> store_;
 };
 
 }  // namespace desktop

@@ -6,6 +6,7 @@
 #include "game/foundation/register_foundation_types.h"
 #include "game/items/register_items_types.h"
 #include "game/services/register_services_types.h"
+#include "game/shell/register_shell_types.h"
 #include "game/windows/register_windows_types.h"
 #include "game/world/register_world_types.h"
 
@@ -21,6 +22,7 @@ void RegisterGameTypes() {
   RegisterItemsTypes();
   RegisterWorldTypes();
   RegisterServicesTypes();
+  RegisterShellTypes();
 }
 
 }  // namespace nelva
