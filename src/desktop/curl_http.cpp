@@ -62,6 +62,17 @@ class CurlRequest final : public device::HttpRequest {
   ~CurlRequest() override {
     if (owner_) owner_->Forget(*this);
     if (easy_) curl_easy_cleanup(easy_);
+    if (headerList_) curl_slist_free_all(headerList_);
+  }
+
+  /// Makes the request a POST of `body`; called before it starts.
+  void SetPost(std::string body, std::string_view contentType, const std::vector<std::string>& headers) {
+    post_ = true;
+    postBody_ = std::move(body);
+    headerList_ = curl_slist_append(headerList_, ("Content-Type: " + std::string(contentType)).c_str());
+    // An empty Expect keeps libcurl from waiting for an interim answer before sending a larger body.
+    headerList_ = curl_slist_append(headerList_, "Expect:");
+    for (const std::string& line : headers) headerList_ = curl_slist_append(headerList_, line.c_str());
   }
 
   bool IsDone() const override { return result_ != HttpResult::InProgress; }
@@ -92,6 +103,9 @@ class CurlRequest final : public device::HttpRequest {
   char curlError_[CURL_ERROR_SIZE] = {};
   std::size_t maxBodyBytes_ = 0;
   bool tooLarge_ = false;
+  bool post_ = false;
+  std::string postBody_;  ///< libcurl reads it in place while the transfer runs
+  curl_slist* headerList_ = nullptr;
   std::string refusal_;
 
   HttpResult result_ = HttpResult::InProgress;
@@ -148,6 +162,13 @@ CURL* CurlRequest::Prepare(const HttpLimits& limits) {
   set(CURLOPT_LOW_SPEED_TIME, limits.silentSeconds);
   set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
   set(CURLOPT_USERAGENT, "NelvaSkyvale/" NELVA_VERSION);
+  if (post_) {
+    set(CURLOPT_POSTFIELDS, postBody_.data());
+    set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody_.size()));
+    set(CURLOPT_HTTPHEADER, headerList_);
+    // What is posted goes to the address given and to no other.
+    set(CURLOPT_FOLLOWLOCATION, 0L);
+  }
   if (code != CURLE_OK) {
     // Every option guards the game; a libcurl that refuses one must not fetch anything.
     refusal_ = std::string("libcurl refused an option: ") + curl_easy_strerror(code);
@@ -285,6 +306,14 @@ CurlHttp::~CurlHttp() = default;
 
 std::unique_ptr<device::HttpRequest> CurlHttp::Get(std::string_view url) {
   auto request = std::make_unique<CurlRequest>(*transfers_, std::string(url));
+  transfers_->Start(*request);
+  return request;
+}
+
+std::unique_ptr<device::HttpRequest> CurlHttp::Post(std::string_view url, std::string body, std::string_view contentType,
+                                                    std::vector<std::string> headers) {
+  auto request = std::make_unique<CurlRequest>(*transfers_, std::string(url));
+  request->SetPost(std::move(body), contentType, headers);
   transfers_->Start(*request);
   return request;
 }

@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "device/http.h"
 
@@ -27,6 +29,8 @@ class CurlHttp final : public device::Http {
   CurlHttp& operator=(const CurlHttp&) = delete;
 
   std::unique_ptr<device::HttpRequest> Get(std::string_view url) override;
+  std::unique_ptr<device::HttpRequest> Post(std::string_view url, std::string body, std::string_view contentType,
+                                            std::vector<std::string> headers = {}) override;
   void Poll() override;
 
   class Transfers;

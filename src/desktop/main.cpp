@@ -20,6 +20,7 @@
 #include "engine/render/register_render_types.h"
 #include "engine/scene/engine.h"
 #include "game/register_game_types.h"
+#include "game/services/analytics/nv_analytics_manager.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ class Program final : public desktop::ScriptHost {
     pointer_ = std::make_unique<desktop::PointerInput>(game_->input, window_);
     window_.SetEventListener([this](const SDL_Event& event) { pointer_->Handle(event); });
     engine::Log::Info("the private data folder is {}", phone_->DataFolder());
+    nelva::NVAnalyticsManager::OnRuntimeInitialization();
     game_->scenes.Load(firstScene_, engine::LoadSceneMode::Single);
     return {};
   }

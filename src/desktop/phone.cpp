@@ -1,5 +1,6 @@
 #include "desktop/phone.h"
 
+#include "desktop/buffered_analytics_client.h"
 #include "desktop/curl_http.h"
 #include "desktop/data_folder.h"
 #include "desktop/desktop_device_info.h"
@@ -12,6 +13,9 @@
 #include "desktop/phone_system.h"
 #include "desktop/photo_folder.h"
 #include "desktop/pictures_gallery.h"
+#include "desktop/placard_video_ads.h"
+#include "desktop/simulated_app_list.h"
+#include "desktop/simulated_store.h"
 #include "desktop/simulated_tracking.h"
 #include "desktop/system_browser.h"
 #include "desktop/wheel_fingers.h"
@@ -38,7 +42,16 @@ Phone::Phone(const Options& options)
       // A data folder given on the command line holds the gallery too, so that a run leaves the user's alone.
       gallery_(std::make_unique<PicturesGallery>(options.dataFolder.empty() ? DefaultGalleryPath() : dataFolder_ + "/Pictures")),
       links_(std::make_unique<SystemBrowser>(options.headless)),
-      deviceInfo_(std::make_unique<DesktopDeviceInfo>()) {}
+      deviceInfo_(std::make_unique<DesktopDeviceInfo>()) {
+  AnalyticsDeviceFacts facts;
+  facts.model = deviceInfo_->Model();
+  facts.appVersion = NELVA_VERSION;
+  facts.locale = DeviceLanguageFromEnvironment(options.language);
+  videoAds_ = std::make_unique<PlacardVideoAds>();
+  apps_ = std::make_unique<SimulatedAppList>(dataFolder_);
+  store_ = std::make_unique<SimulatedStore>(*links_, *apps_);
+  analytics_ = std::make_unique<BufferedAnalyticsClient>(dataFolder_, *http_, AnalyticsSettings::FromEnvironment(), facts);
+}
 
 Phone::~Phone() = default;
 
@@ -50,6 +63,12 @@ void Phone::Attach(engine::Engine& engine) {
   engine.SetService<device::Unicode>(unicode_.get());
   device::Http* http = http_.get();
   engine.AddPoller([http] { http->Poll(); });
+  engine.SetService<device::AnalyticsClient>(analytics_.get());
+  BufferedAnalyticsClient* analytics = analytics_.get();
+  engine.AddPoller([analytics] { analytics->Poll(); });
+  videoAds_->Attach(engine);
+  engine.SetService<device::VideoAds>(videoAds_.get());
+  engine.SetService<device::InstalledApps>(apps_.get());
   tracking_->Attach(engine);
   sound_->Attach(engine);
   engine.SetService<device::SoundEngine>(sound_.get());
@@ -59,7 +78,9 @@ void Phone::Attach(engine::Engine& engine) {
   engine.SetService<device::PhotoFiles>(photos_.get());
   engine.SetService<device::Gallery>(gallery_.get());
   gallery_->Attach(engine);
-  engine.SetService<device::SystemLinks>(links_.get());
+  // Store pages open in the simulated phone's own store; every other link goes to the system.
+  store_->Attach(engine);
+  engine.SetService<device::SystemLinks>(store_.get());
   engine.SetService<device::DeviceInfo>(deviceInfo_.get());
   WheelFingers* wheel = wheelFingers_.get();
   engine.AddPoller([wheel, &engine] {

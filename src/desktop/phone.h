@@ -30,6 +30,10 @@ class PhoneSystem;
 class DesktopHaptics;
 class SimulatedTracking;
 class WheelFingers;
+class BufferedAnalyticsClient;
+class PlacardVideoAds;
+class SimulatedAppList;
+class SimulatedStore;
 class PicturesGallery;
 
 class Phone {
@@ -60,10 +64,14 @@ class Phone {
   std::unique_ptr<DesktopHaptics> haptics_;
   std::unique_ptr<WheelFingers> wheelFingers_;
   std::unique_ptr<PhoneSystem> system_;
+  std::unique_ptr<BufferedAnalyticsClient> analytics_;
+  std::unique_ptr<PlacardVideoAds> videoAds_;
+  std::unique_ptr<SimulatedAppList> apps_;
   std::unique_ptr<device::PhotoFiles> photos_;
   std::unique_ptr<PicturesGallery> gallery_;
   std::unique_ptr<device::SystemLinks> links_;
   std::unique_ptr<device::DeviceInfo> deviceInfo_;
+  std::unique_ptr<SimulatedStore> store_;
 };
 
 }  // namespace desktop

@@ -1,5 +1,5 @@
 #pragma once
-// The phone's HTTP client: GET requests that run while the game goes on and are polled once a frame.
+// The phone's HTTP client: GET and POST requests that run while the game goes on and are polled once a frame.
 // The client lives as long as the game; a request lives as long as the caller holds it. Dropping a request
 // cancels it. A request may outlive its client: it then ends as a NetworkError.
 // Nothing ever completes inside Get(): the earliest a request can be done is after the next Poll().
@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace device {
 
@@ -37,6 +38,9 @@ class Http {
 
   /// Starts a GET of an http:// or https:// address; any other address fails at the next Poll().
   virtual std::unique_ptr<HttpRequest> Get(std::string_view url) = 0;
+  /// Starts a POST of `body`, sent with the given Content-Type and extra header lines ("Name: value").
+  virtual std::unique_ptr<HttpRequest> Post(std::string_view url, std::string body, std::string_view contentType,
+                                            std::vector<std::string> headers = {}) = 0;
   /// Moves every transfer on without waiting; called once a frame.
   virtual void Poll() = 0;
 };

@@ -5,6 +5,7 @@
 #include "game/flow/register_flow_layer_types.h"
 #include "game/foundation/register_foundation_types.h"
 #include "game/items/register_items_types.h"
+#include "game/services/register_services_types.h"
 #include "game/shell/register_shell_types.h"
 #include "game/windows/register_windows_types.h"
 #include "game/world/register_world_types.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
   RegisterFlowLayerTypes();
   RegisterItemsTypes();
   RegisterWorldTypes();
+  RegisterServicesTypes();
   RegisterShellTypes();
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <mutex>
+#include <string>
 #include <thread>
 
 #include "support/loopback_server.h"
@@ -41,6 +44,41 @@ TEST(CurlHttp, FetchesABodyWithItsHeaders) {
   EXPECT_EQ(request->ResponseHeader("content-LENGTH"), "11");
   EXPECT_EQ(request->ResponseHeader("x-colour"), "teal");
   EXPECT_EQ(request->ResponseHeader("X-Missing"), "");
+}
+
+// A POST carries its body and headers, and is never sent on to an address that a redirect names.
+TEST(CurlHttp, PostsABodyWithItsHeadersAndFollowsNoRedirect) {
+  std::mutex lock;
+  std::string received;
+  std::atomic<bool> redirected = false;
+  LoopbackServer server(
+      {{"/records",
+        [&](Connection& c) {
+          std::lock_guard guard(lock);
+          received = c.Request();
+          Answer(c, "200 OK", "taken");
+        }},
+       {"/moved",
+        [](Connection& c) { c.Send("HTTP/1.1 307 Temporary Redirect\r\nLocation: /elsewhere\r\nContent-Length: 0\r\n\r\n"); }},
+       {"/elsewhere", [&](Connection& c) {
+          redirected = true;
+          Answer(c, "200 OK", "");
+        }}});
+  desktop::CurlHttp http;
+  auto request = http.Post(server.Url("/records"), R"({"records": []})", "application/json", {"X-Write-Key: abc"});
+  PollUntilDone(http, *request);
+  EXPECT_EQ(request->Result(), HttpResult::Success) << request->ErrorText();
+  EXPECT_EQ(request->Text(), "taken");
+  std::lock_guard guard(lock);
+  EXPECT_TRUE(received.starts_with("POST /records HTTP/1.1")) << received;
+  EXPECT_NE(received.find("Content-Type: application/json"), std::string::npos) << received;
+  EXPECT_NE(received.find("X-Write-Key: abc"), std::string::npos) << received;
+  EXPECT_TRUE(received.ends_with("\r\n\r\n{\"records\": []}")) << received;
+
+  auto moved = http.Post(server.Url("/moved"), "{}", "application/json");
+  PollUntilDone(http, *moved);
+  EXPECT_EQ(moved->StatusCode(), 307);
+  EXPECT_FALSE(redirected);
 }
 
 TEST(CurlHttp, NothingIsDoneBeforeTheNextPoll) {

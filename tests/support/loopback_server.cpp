@@ -45,6 +45,11 @@ void LoopbackServer::Connection::Send(std::string_view data) {
   }
 }
 
+std::string LoopbackServer::Connection::Body() const {
+  const std::size_t headersEnd = request_.find("\r\n\r\n");
+  return headersEnd == std::string::npos ? std::string() : request_.substr(headersEnd + 4);
+}
+
 void LoopbackServer::Connection::WaitFor(const std::atomic<bool>& flag) const {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (!flag && !stopping_ && std::chrono::steady_clock::now() < deadline) {
@@ -97,10 +102,21 @@ void LoopbackServer::Serve(int socket) {
     if (got <= 0) break;
     request.append(buffer, static_cast<std::size_t>(got));
   }
+  const std::size_t headersEnd = request.find("\r\n\r\n");
+  std::size_t length = 0;
+  for (std::string_view name : {"Content-Length: ", "content-length: "}) {
+    const std::size_t at = request.find(name);
+    if (at != std::string::npos && at < headersEnd) length = std::stoul(request.substr(at + name.size()));
+  }
+  while (headersEnd != std::string::npos && request.size() < headersEnd + 4 + length) {
+    ssize_t got = recv(socket, buffer, sizeof buffer, 0);
+    if (got <= 0) break;
+    request.append(buffer, static_cast<std::size_t>(got));
+  }
   // "GET /path HTTP/1.1"
   const auto start = request.find(' ') + 1;
   const std::string path = request.substr(start, request.find(' ', start) - start);
-  Connection connection(socket, stopping_);
+  Connection connection(socket, stopping_, request);
   if (auto handler = handlers_.find(path); handler != handlers_.end()) {
     handler->second(connection);
   } else {

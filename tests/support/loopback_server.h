@@ -1,7 +1,7 @@
 #pragma once
-// A tiny HTTP server on 127.0.0.1 for tests. It reads each request up to its blank line and hands the
-// connection to the handler of the request's path, which answers whatever it likes, well-formed or not;
-// the connection is closed when the handler returns. Serves from construction until destruction, each
+// A tiny HTTP server on 127.0.0.1 for tests. It reads each request up to its blank line, and the body that a
+// Content-Length announces, and hands the connection to the handler of the request's path, which answers whatever it likes,
+// well-formed or not; the connection is closed when the handler returns. Serves from construction until destruction, each
 // connection on a thread of its own; destruction waits for every handler, so a waiting handler must give up
 // when the server stops.
 
@@ -17,14 +17,19 @@ class LoopbackServer {
  public:
   class Connection {
    public:
-    Connection(int socket, const std::atomic<bool>& stopping) : socket_(socket), stopping_(stopping) {}
+    Connection(int socket, const std::atomic<bool>& stopping, std::string request)
+        : socket_(socket), stopping_(stopping), request_(std::move(request)) {}
     void Send(std::string_view data);
+    /// The request as received: request line, headers and body.
+    const std::string& Request() const { return request_; }
+    std::string Body() const;
     /// Returns once `flag` is set, the server stops, or five seconds have passed.
     void WaitFor(const std::atomic<bool>& flag) const;
 
    private:
     int socket_;
     const std::atomic<bool>& stopping_;
+    std::string request_;
   };
   using Handler = std::function<void(Connection& connection)>;
 

@@ -125,6 +125,10 @@ class ScriptedHttp final : public device::Http {
     ++download_.requests;
     return std::make_unique<Request>(download_);
   }
+  std::unique_ptr<device::HttpRequest> Post(std::string_view, std::string, std::string_view, std::vector<std::string>) override {
+    ADD_FAILURE() << "the configuration is only ever fetched";
+    return std::make_unique<Request>(download_);
+  }
   void Poll() override {}
 
  private:

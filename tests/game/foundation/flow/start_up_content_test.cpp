@@ -33,6 +33,10 @@ class CountingHttp final : public device::Http {
     ++requests;
     return std::make_unique<Failed>();
   }
+  std::unique_ptr<device::HttpRequest> Post(std::string_view url, std::string, std::string_view,
+                                            std::vector<std::string>) override {
+    return Get(url);
+  }
   void Poll() override {}
 
   int requests = 0;

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Plays the main road on the real program, headless, with the analytics address set to a small server on
+# 127.0.0.1, and pauses the app at the end: the records of the journey reach the server in the release table,
+# and leave the buffer.
+set -euo pipefail
+program=$1
+main_road=$2
+work=$(mktemp -d)
+server=""
+trap '[ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+
+cat >"$work/server.py" <<'PY'
+import http.server, json, sys
+received, port_file = sys.argv[1], sys.argv[2]
+class Collect(http.server.BaseHTTPRequestHandler):
+    def do_POST(self):
+        body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
+        with open(received, "a") as out:
+            out.write(json.dumps({"path": self.path, "key": self.headers.get("X-Write-Key"),
+                                  "body": json.loads(body)}) + "\n")
+        self.send_response(200)
+        self.send_header("Content-Length", "0")
+        self.end_headers()
+    def log_message(self, *args):
+        pass
+server = http.server.HTTPServer(("127.0.0.1", 0), Collect)
+with open(port_file, "w") as out:
+    out.write(str(server.server_address[1]))
+server.timeout = 0.2
+for _ in range(600):  # two minutes at most
+    server.handle_request()
+PY
+python3 "$work/server.py" "$work/received" "$work/port" &
+server=$!
+for _ in $(seq 50); do [ -s "$work/port" ] && break; sleep 0.1; done
+[ -s "$work/port" ] || { echo "the test server did not start"; exit 1; }
+
+{
+  cat "$main_road"
+  printf '\nwait 3\npause\nwait 1\nresume\n'
+} >"$work/journey.play"
+# The journey's fixtures come with it.
+cp -r "$(dirname "$main_road")/fixtures" "$work/"
+mkdir -p "$work/data" "$work/shots"
+NELVA_ANALYTICS_URL="http://127.0.0.1:$(cat "$work/port")" NELVA_ANALYTICS_WRITE_KEY="0000/test" \
+  NELVA_SCREENSHOT_DIR="$work/shots" "$program" --headless --script "$work/journey.play" --data-dir "$work/data" \
+  2>"$work/log" || {
+  cat "$work/log"
+  echo "the journey failed"
+  exit 1
+}
+grep -q "127.0.0.1" "$work/log" && { echo "the analytics address was logged"; exit 1; }
+
+python3 - "$work/received" <<'PY'
+import json, sys
+requests = [json.loads(line) for line in open(sys.argv[1])]
+paths = {r["path"] for r in requests}
+assert paths == {"/nelva_travel/all_events_live"}, paths
+assert all(r["key"] == "0000/test" for r in requests)
+records = [record for r in requests for record in r["body"]["records"]]
+kinds = {record["event_name"] for record in records}
+for kind in ["session_start", "navigation", "content_unlock", "picture_taken"]:
+    assert kind in kinds, (kind, kinds)
+states = [r.get("location_to") for r in records if r["event_name"] == "navigation"]
+assert "Menu" in states and "Board" in states, states
+lion = [r for r in records if r["event_name"] == "content_unlock"]
+assert lion and lion[0]["content_id"] == "lion" and lion[0]["destination_name"] == "Savanna", lion
+print(len(records), "records:", ", ".join(sorted(kinds)))
+PY
+# Only the session's end, recorded as the program quit, waits for the next run.
+[ "$(wc -l <"$work/data/analytics/buffer")" -eq 1 ] || { echo "accepted records are still buffered"; exit 1; }
+echo "ok"
