@@ -131,6 +131,13 @@ double DifferingShare(const Image& shot, const Image& reference, glm::ivec2 low,
   return counted ? static_cast<double>(differing) / counted : 0;
 }
 
+/// Loads the destination's scene whose file name ends in `suffix` and answers the name of its root, the destination's
+/// name followed by `kind`.
+std::string LoadScene(testing_support::TestGame& game, const Destination& destination, const char* suffix, const char* kind) {
+  game.Load(destination.file + std::string(suffix));
+  return destination.name + std::string(kind);
+}
+
 /// Every hotspot animal of `root`: named, on the collectibles layer, with a model, a collider and a blob shadow; two of
 /// them come out at night. Its chests give the destination's three items, each once.
 void ExpectHotspotsAndChests(testing_support::TestGame& game, const Destination& destination, const std::string& root) {
@@ -177,8 +184,7 @@ TEST(DestinationScenes, EachBoardLoadsAndDraws) {
 
   for (const Destination& destination : kDestinations) {
     SCOPED_TRACE(destination.name);
-    const std::string root = destination.name + std::string("Board");
-    game.Load(destination.file + std::string("_board"));
+    const std::string root = LoadScene(game, destination, "_board", "Board");
     ASSERT_NE(game.FindObject(root), nullptr);
     ExpectHotspotsAndChests(game, destination, root);
 
@@ -224,8 +230,7 @@ TEST(DestinationScenes, EachCampLoadsAndDrawsWithinItsTriangleBudget) {
 
   for (const Destination& destination : kDestinations) {
     SCOPED_TRACE(destination.name);
-    const std::string root = destination.name + std::string("Camp");
-    game.Load(destination.file + std::string("_camp"));
+    const std::string root = LoadScene(game, destination, "_camp", "Camp");
     ASSERT_NE(game.FindObject(root), nullptr);
     // Seen from inside, as after walking through the door: all of the camp is drawn, not only what the door shows.
     game.Asset<nelva::BoolGameEvent>("PortalCrossed")->Raise(true);
