@@ -14,6 +14,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -350,6 +351,22 @@ ScriptRunner::Outcome ScriptRunner::Play(const ScriptStep& step, double seconds)
   return Outcome::Done;
 }
 
+namespace {
+
+/// Whether every picture of the object is fully transparent, so that it hides nothing behind it.
+bool DrawsNothing(const engine::SceneObject& object) {
+  bool any = false;
+  for (const engine::Ref<engine::Component>& component : object.Components()) {
+    const auto* graphic = dynamic_cast<const engine::ui::Graphic*>(component.Get());
+    if (!graphic || !graphic->Enabled()) continue;
+    if (graphic->color.w > 0) return false;
+    any = true;
+  }
+  return any;
+}
+
+}  // namespace
+
 ScriptRunner::Sighting ScriptRunner::Look(const std::string& name, bool touch) const {
   engine::Engine& engine = engine::Engine::Current();
   std::vector<engine::SceneObject*> all;
@@ -382,7 +399,7 @@ ScriptRunner::Sighting ScriptRunner::Check(engine::SceneObject& object, bool tou
   const engine::PointerTargetList& targets = engine.State<engine::PointerTargetList>();
   const std::optional<engine::Rect> rect = targets.ScreenRect(object);
   if (!rect) {
-    if (!InInterface(object)) return CheckWorld(object);
+    if (!InInterface(object)) return CheckWorld(object, touch);
     sighting.problem = fmt::format("\"{}\" is not shown on screen", path);
     return sighting;
   }
@@ -457,7 +474,7 @@ ScriptRunner::Outcome ScriptRunner::Screenshot(const ScriptStep& step) {
   return Outcome::Done;
 }
 
-ScriptRunner::Sighting ScriptRunner::CheckWorld(engine::SceneObject& object) const {
+ScriptRunner::Sighting ScriptRunner::CheckWorld(engine::SceneObject& object, bool touch) const {
   engine::Engine& engine = engine::Engine::Current();
   Sighting sighting{&object, {0, 0}, {}};
   const std::string path = object.Path();
@@ -495,9 +512,10 @@ ScriptRunner::Sighting ScriptRunner::CheckWorld(engine::SceneObject& object) con
     return sighting;
   }
   // A touch goes to the world unless something of the interface takes it first, and the game then finds what
-  // it reached with a ray of its own: a tap asks nothing more than being seen.
+  // it reached with a ray of its own: a tap asks nothing more than being seen. To be seen, a pane that takes
+  // touches but draws nothing (a popup's clear backdrop) does not hide it.
   const engine::SceneObject* hit = engine.State<engine::PointerTargetList>().Hit(sighting.centre);
-  if (hit && !Holds(object, hit)) {
+  if (hit && !Holds(object, hit) && (touch || !DrawsNothing(*hit))) {
     sighting.problem = fmt::format("\"{}\" is covered by \"{}\" at {}", path, hit->Path(), Point(sighting.centre));
   }
   return sighting;

@@ -100,7 +100,7 @@ class ScriptRunner {
   Outcome ExpectLog(const ScriptStep& step);
   Outcome Screenshot(const ScriptStep& step);
   /// Whether an active object of the world (not of the interface) shows through the world's camera.
-  Sighting CheckWorld(engine::SceneObject& object) const;
+  Sighting CheckWorld(engine::SceneObject& object, bool touch) const;
   /// The active object of the world that `name` means; null, with `problem` set, when there is none.
   engine::SceneObject* FindInWorld(const std::string& name, std::string& problem) const;
   /// Turns the simulated phone (look-at), or walks and turns it (walk-to), a frame's step before a frame of

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real game in its window on a virtual X display with the mouse and the keyboard, as a player at a
-# desktop would: a click on the splash's play button, a click that opens a popup, Escape to close it, a click on
-# what the popup covered, Escape back to the menu and a click that opens the popup again. Each step is known
+# desktop would: a click on the splash's play button and one on the character choice's, a click that opens a
+# popup, Escape to close it, a click on what the popup covered, Escape back to the menu and a click that opens the
+# popup again. Each step is known
 # from the log, so a click that missed or a key that was not heard fails the test. Xvfb and xdotool are needed.
 set -euo pipefail
 program=$1
@@ -56,7 +57,10 @@ escape() { xdotool key --window "$window" Escape; }
 
 expect_log "SplashWindow (Trelvix.WindowManager.WindowIDAsset) hasn't a WindowLogic"
 sleep 1
-click 270 892  # the splash's play button: the phone looks for the floor, which it faces
+click 270 892  # the splash's play button: the character choice comes first
+expect_log "ChoiceWindow (Trelvix.WindowManager.WindowIDAsset) hasn't a WindowLogic"
+sleep 1
+click 270 798  # the choice's OK button: the phone looks for the floor, which it faces
 expect_log "TrackingWindow (Trelvix.WindowManager.WindowIDAsset) hasn't a WindowLogic"
 expect_log "MenuWindow (Trelvix.WindowManager.WindowIDAsset) hasn't a WindowLogic"
 sleep 1

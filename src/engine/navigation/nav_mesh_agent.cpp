@@ -62,6 +62,7 @@ void NavMeshAgent::Describe(TypeBuilder<NavMeshAgent>& type) {
   type.Base<Component>()
       .Field("speed", &NavMeshAgent::speed)
       .Field("angularSpeed", &NavMeshAgent::angularSpeed)
+      .Field("baseOffset", &NavMeshAgent::baseOffset)
       .Field("acceleration", &NavMeshAgent::acceleration)
       .Field("stoppingDistance", &NavMeshAgent::stoppingDistance)
       .Field("autoBraking", &NavMeshAgent::autoBraking)
@@ -74,7 +75,7 @@ NavMeshAgent::~NavMeshAgent() = default;
 
 void NavMeshAgent::OnEnabled() {
   NavMeshWorld::Current().AddAgent(*this);
-  Place(Owner().Position());
+  Place(Feet());
 }
 
 void NavMeshAgent::OnDisabled() {
@@ -82,6 +83,8 @@ void NavMeshAgent::OnDisabled() {
   currentSpeed_ = 0;
   if (Engine::Running()) NavMeshWorld::Current().RemoveAgent(*this);
 }
+
+Vector3 NavMeshAgent::Feet() const { return Owner().Position() - Vector3(0, baseOffset, 0); }
 
 bool NavMeshAgent::isOnNavMesh() const { return steering_->Current() != nullptr; }
 
@@ -97,7 +100,7 @@ bool NavMeshAgent::Place(Vector3 position) {
   steering.generation = place.mesh->generation;
   steering.corridor.reset(static_cast<dtPolyRef>(place.polygon), &place.onMesh.x);
   steering.cornerCount = 0;
-  Owner().SetPosition(place.ground);
+  Owner().SetPosition(place.ground + Vector3(0, baseOffset, 0));
   steering.written = Owner().Position();
   return true;
 }
@@ -125,7 +128,7 @@ void NavMeshAgent::ResetPath() {
 }
 
 bool NavMeshAgent::SetDestination(Vector3 target) {
-  if (!steering_->Current() && !Place(Owner().Position())) {
+  if (!steering_->Current() && !Place(Feet())) {
     ResetPath();
     return false;
   }
@@ -197,7 +200,7 @@ void NavMeshAgent::Step(float deltaTime) {
   if (!steering.Current() || movedByCode) {
     const bool hadPath = hasPath_;
     const Vector3 goal = destination_;
-    if (!Place(Owner().Position())) {
+    if (!Place(Feet())) {
       velocity_ = Vector3(0);
       currentSpeed_ = 0;
       return;
@@ -249,7 +252,7 @@ void NavMeshAgent::Step(float deltaTime) {
   steering.corridor.movePosition(&to.x, mesh->query, &steering.filter);
   const Vector3 now = At(steering.corridor.getPos());
   velocity_ = (now - from) / deltaTime;
-  Owner().SetPosition({now.x, mesh->GroundHeight(now), now.z});
+  Owner().SetPosition({now.x, mesh->GroundHeight(now) + baseOffset, now.z});
   steering.written = Owner().Position();
   Turn(now - from, deltaTime);
   MeasureRemaining();

@@ -1,7 +1,7 @@
 #pragma once
 // Walks its object over the navigation meshes: give it a destination and it moves there along the shortest
 // path at step 4 of each frame, after the routines, turning toward its motion and never leaving the mesh.
-// Its object's position is its feet, on the ground.
+// Its object's position is its feet, on the ground, raised by `baseOffset`.
 //
 // An agent stands on the surface whose mesh is nearest its object when it is enabled, warped, or moved by
 // code through its transform; until one is near (within a metre across, two up or down) it stands still.
@@ -33,6 +33,7 @@ class NavMeshAgent : public Component {
   float stoppingDistance = 0;  ///< it stops this far from the destination, along the path
   bool autoBraking = true;     ///< slows down so as to stop at the destination rather than past it
   bool updateRotation = true;  ///< false: its object's rotation is left to others
+  float baseOffset = 0;        ///< how far its object stands above its feet; counts from its next placing or step
   std::uint32_t areaMask = kAllAreas;
   /// A stopped agent keeps its path but does not move, and its velocity is zero.
   bool isStopped = false;
@@ -68,6 +69,7 @@ class NavMeshAgent : public Component {
   /// Moves it by one frame; called by the navigation world at step 4.
   void Step(float deltaTime);
   bool Place(Vector3 position);
+  Vector3 Feet() const;
   bool Plan(Vector3 target);
   void MeasureRemaining();
   void Turn(Vector3 motion, float deltaTime);

@@ -19,6 +19,7 @@ void RegisterSoundWorldTypes();
 void RegisterChestTypes();
 void RegisterIndicatorTypes();
 void RegisterGlobeTypes();
+void RegisterCharacterWorldTypes();
 
 void RegisterWorldTypes() {
   RegisterWorldObjectsTypes();
@@ -34,6 +35,7 @@ void RegisterWorldTypes() {
   RegisterChestTypes();
   RegisterIndicatorTypes();
   RegisterGlobeTypes();
+  RegisterCharacterWorldTypes();
   engine::Register<TrackingRig>("NelvaTravel.AR.TrackingRig");
 }
 

@@ -220,6 +220,18 @@ TEST(Navigation, WarpMovesAtOnceAndAStoppedAgentStaysPut) {
   EXPECT_NEAR(walker.Position().z, 4, 0.1f);
 }
 
+// A base offset raises the agent's object over its feet wherever it is placed or walks, and it walks from its feet.
+TEST(Navigation, ABaseOffsetRaisesTheAgentOverItsFeet) {
+  Field field({}, R"(, "speed": 3, "baseOffset": 0.5)", {-4, 0.5f, 0});
+  SceneObject& walker = field.Walker();
+  EXPECT_NEAR(walker.Position().y, 0.5f, 0.01f);
+  ASSERT_TRUE(field.Agent().SetDestination({4, 0, 0}));
+  field.Walk(600);
+  EXPECT_NEAR(glm::distance(walker.Position(), Vector3(4, 0.5f, 0)), 0, 0.01f);
+  ASSERT_TRUE(field.Agent().Warp({0, 0, 2}));
+  EXPECT_NEAR(walker.Position().y, 0.5f, 0.01f);
+}
+
 TEST(Navigation, SamplePositionPutsPointsOnTheGroundWithinReach) {
   // A low step the agents climb, 0.25 high.
   Field field({Box("Step", {5, 0.125f, 5}, {3, 0.25f, 3})});

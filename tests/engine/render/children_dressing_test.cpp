@@ -154,6 +154,12 @@ TEST_F(ChildrenDressingTest, AHatPressesTheTuckedHairLoadedWithItAndHerOwnHairCo
   EXPECT_EQ(std::count(worn.begin(), worn.end(), "hair_nelva"), 0);
   EXPECT_FLOAT_EQ(Weight("Nelva", "hair_nelva_tucked", "UnderHat"), 80);
 
+  // From one hat to the next the tucked hair stays on, and takes the new hat's press.
+  Dress("Nelva", {"career_ranger_nelva"});
+  EXPECT_FLOAT_EQ(Weight("Nelva", "hair_nelva_tucked", "UnderHat"), 45);
+  Dress("Nelva", {"career_pilot_nelva"});
+  EXPECT_FLOAT_EQ(Weight("Nelva", "hair_nelva_tucked", "UnderHat"), 85);
+
   Child("Nelva").DressablePlugin()->ResetWithPresets({"career_startup_nelva"});
   Settle("Nelva");
   EXPECT_EQ(Worn("Nelva"),
@@ -169,6 +175,23 @@ TEST_F(ChildrenDressingTest, FeetThatAnOutfitLeavesEmptyGetTheChildsDefaultShoes
   Dress("Nelva", {"career_startup_nelva"});
   EXPECT_EQ(Worn("Nelva"),
             (Names{"hair_nelva", "career_startup_nelva", "career_startup_nelva_bottom", "career_startup_nelva_shoes"}));
+  EXPECT_EQ(game.Errors(), 0);
+}
+
+// Dressing Nelva 200 times through the seven careers' outfits leaves no more objects alive (the pieces, their tools,
+// material instances and mask textures) than one pass through them, and each mask is held once at most.
+TEST_F(ChildrenDressingTest, DressingTwoHundredTimesLeavesNoMoreAliveThanOnePassThroughTheOutfits) {
+  const Names outfits = {"career_startup_nelva", "career_explorer_nelva",  "career_photographer_nelva", "career_vet_nelva",
+                         "career_ranger_nelva",  "career_scientist_nelva", "career_pilot_nelva"};
+  for (const std::string& outfit : outfits) Dress("Nelva", {outfit});
+  const std::size_t afterOnePass = game.Engine().objects.Count();
+  const Names wornAfterOnePass = Worn("Nelva");
+  for (int i = 0; i < 196; ++i) Dress("Nelva", {outfits[static_cast<std::size_t>(i) % outfits.size()]});
+  EXPECT_EQ(Worn("Nelva"), wornAfterOnePass);
+  EXPECT_LE(game.Engine().objects.Count(), afterOnePass);
+  for (const char* career : {"Startup", "Explorer", "Photographer", "Vet", "Ranger", "Scientist", "Pilot"}) {
+    EXPECT_LE(AssetReference(std::string("MaskCareer") + career + "Nelva").LoadCount(), 1) << career;
+  }
   EXPECT_EQ(game.Errors(), 0);
 }
 

@@ -275,6 +275,14 @@ TEST_F(PlacementTest, ThePointerCentresOnTheNearestHitFollowsTheFloorAndPlacesOn
   ASSERT_EQ(requests.raised.size(), 2u);
   EXPECT_EQ(requests.raised[1], std::make_tuple(State("ShowBoard"), true));
   EXPECT_EQ(sounds.raised.size(), 1u);
+
+  // The same pointer, hidden and shown again for the next journey, places again.
+  Raise("Activate", false);
+  Raise("UseArena", true);
+  Raise("Activate", true);
+  Tap();
+  ASSERT_EQ(requests.raised.size(), 3u);
+  EXPECT_EQ(requests.raised[2], std::make_tuple(State("ShowBoard"), true));
 }
 
 TEST_F(PlacementTest, PointersAreKeptForTheirDestinationAndReplacedForAnother) {

@@ -9,12 +9,15 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "game/foundation/events/custom_game_events.h"
+#include "game/foundation/flow/game_state_events.h"
+#include "game/items/dressing/dressable_entity.h"
 #include "game/items/travel/environment_game_item.h"
 #include "game/items/travel/travel_game_events.h"
 #include "game/register_game_types.h"
 #include "game/world/fade/check_inside_out.h"
 #include "game/world/fade/fading_handler.h"
 #include "game/world/portal/change_camera_skybox_on_background_changed.h"
+#include "game/world/portal/nelva_portal_effect.h"
 #include "game/world/portal/portal_effect.h"
 #include "game/world/portal/portal_view_manager.h"
 #include "support/test_game.h"
@@ -45,7 +48,10 @@ class PortalTest : public ::testing::Test {
       {"$type": "Engine.Material", "$name": "Glow", "shader": "Unlit", "floats": [{"name": "_StencilComp", "value": 8}]},
       {"$type": "Engine.Material", "$name": "Sky", "shader": "Sky", "floats": [{"name": "_StencilComp", "value": 8}]},
       {"$type": "EnvironmentGameItem", "$name": "WithSky", "campSceneName": "c", "boardSceneName": "b", "skybox": "Sky"},
-      {"$type": "EnvironmentGameItem", "$name": "NoSky", "campSceneName": "c", "boardSceneName": "b"}
+      {"$type": "EnvironmentGameItem", "$name": "NoSky", "campSceneName": "c", "boardSceneName": "b"},
+      {"$type": "Engine.Material", "$name": "Skin", "shader": "Lit", "floats": [{"name": "_StencilComp", "value": 8}]},
+      {"$type": "GameStateGameEvent", "$name": "Started"}, {"$type": "DressableEntityGameEvent", "$name": "Dressed"},
+      {"$type": "GameState", "$names": ["CampState", "MenuState"]}
     ])");
     game.Write("scenes/main.json", R"({"objects": [
       {"name": "Door", "components": [
@@ -62,7 +68,11 @@ class PortalTest : public ::testing::Test {
        "children": [
          {"name": "Grass", "components": [{"$type": "Engine.MeshRenderer", "materials": ["Grass", "Plain"]}]},
          {"name": "Hidden", "active": false, "components": [{"$type": "Engine.MeshRenderer", "materials": ["Grass"]}]},
-         {"name": "Sparkle", "components": [{"$type": "Engine.ParticleEmitter", "material": "Glow"}]}]}
+         {"name": "Sparkle", "components": [{"$type": "Engine.ParticleEmitter", "material": "Glow"}]}]},
+      {"name": "Child", "components": [{"$type": "NelvaPortalEffect", "OnPortalCrossed": {"_Event": "Crossed"},
+        "OnGameStateStarted": {"_Event": "Started"}, "OnBackgroundUnloaded": {"_Event": "Unloaded"},
+        "OnFinishingDressing": {"_Event": "Dressed"}, "camp": "CampState"}],
+       "children": [{"name": "Clothes", "components": [{"$type": "Engine.MeshRenderer", "materials": ["Skin"]}]}]}
     ]})");
     game.Start();
     game.Asset<nelva::BoolGameEvent>("Crossed")->RegisterListener(&crossings);
@@ -111,6 +121,33 @@ TEST_F(PortalTest, TheCampsMaterialsFollowTheCrossing) {
   EXPECT_EQ(Stencil("Grass"), 3);
   effect->SetEnabled(false);
   EXPECT_EQ(Stencil("Grass"), 8);
+}
+
+// The character in the world is drawn everywhere until the camp starts, then through the door until she is
+// walked in to, the scene goes or another state starts. Her materials are the ones her dressing brought: they
+// are taken, and given the drawing of the moment, when a dressing finishes.
+TEST_F(PortalTest, TheCharactersMaterialsFollowTheCampAndHerDressing) {
+  auto* effect = game.Find<nelva::NelvaPortalEffect>("Child");
+  auto started = [&](const char* state) {
+    game.Asset<nelva::GameStateGameEvent>("Started")->Raise(engine::Ref<nelva::GameState>(game.Asset<nelva::GameState>(state)));
+  };
+  game.Frame();
+  EXPECT_TRUE(effect->currentlyVisible);
+  started("CampState");
+  EXPECT_FALSE(effect->currentlyVisible);
+  EXPECT_EQ(Stencil("Skin"), 8) << "nothing collected before a dressing";
+  game.Asset<nelva::DressableEntityGameEvent>("Dressed")->Raise(engine::Ref<nelva::DressableEntity>());
+  EXPECT_EQ(Stencil("Skin"), 3);
+
+  game.Asset<nelva::BoolGameEvent>("Crossed")->Raise(true);
+  EXPECT_EQ(Stencil("Skin"), 8);
+  game.Asset<nelva::BoolGameEvent>("Crossed")->Raise(false);
+  EXPECT_EQ(Stencil("Skin"), 3);
+  game.Asset<nelva::GameEvent>("Unloaded")->Raise();
+  EXPECT_EQ(Stencil("Skin"), 8);
+  started("CampState");
+  started("MenuState");
+  EXPECT_EQ(Stencil("Skin"), 8);
 }
 
 // The chosen destination's sky shows through the door outside and everywhere inside; a destination without a sky

@@ -106,10 +106,12 @@ class SpawnCharacterBaseMixerBehaviour : public BaseTimelineMixerBehaviour<T> {
     if (record.firstFrameExecuted) return;
     record.firstFrameExecuted = true;
     const SpawnPlacement placement = SpawnPlacement::Of(record);
+    dressedDuringSpawn = nullptr;
     const engine::Ref<GameCharacter> character =
         SpawnCharacter(record, placement.position, placement.rotation, placement.parent, asyncLoadingCharacter);
     if (!character) engine::Log::Error("c is null");
-    if (asyncLoadingCharacter && character) WaitFor(index, character);
+    // A character with nothing to put on answers within the spawn: it has dressed already and is not waited for.
+    if (asyncLoadingCharacter && character && character != dressedDuringSpawn) WaitFor(index, character);
     engine::Log::Info("add event");
   }
 
@@ -128,6 +130,7 @@ class SpawnCharacterBaseMixerBehaviour : public BaseTimelineMixerBehaviour<T> {
     auto* character = entity && entity->Unit() ? dynamic_cast<GameCharacter*>(entity->Unit().Get()) : nullptr;
     if (!character) return;
     const engine::Ref<GameCharacter> ref(character);
+    dressedDuringSpawn = ref;
     if (auto found = indexByChar.find(ref); found != indexByChar.end()) {
       charByIndex.erase(found->second);
       indexByChar.erase(found);
@@ -153,6 +156,7 @@ class SpawnCharacterBaseMixerBehaviour : public BaseTimelineMixerBehaviour<T> {
   std::map<int, engine::Ref<GameCharacter>> charByIndex;
   std::map<engine::Ref<GameCharacter>, int, CharacterOrder> indexByChar;
   bool asyncLoadingCharacter = true;
+  engine::Ref<GameCharacter> dressedDuringSpawn;  ///< the character that dressed last, for a spawn that answers at once
 };
 
 template <class T, class T2, class T3>

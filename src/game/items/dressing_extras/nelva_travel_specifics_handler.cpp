@@ -204,7 +204,19 @@ engine::Routine NelvaTravelSpecificsHandler::DoTravelSpecificsRoutine(engine::Re
         if (record.direction != QZPresetGameItem::MorphDirection::INPUT) outputs[record.morph.Id()] = record.value;
       }
     }
-    for (const engine::Ref<QZPresetGameItem>& preset : presets) {
+    // The inputs of what stays worn hear the new outputs too: a tucked hair kept from one hat to the next takes the
+    // new hat's press, not the old one's.
+    std::vector<engine::Ref<QZPresetGameItem>> receivers = presets;
+    if (self->obj) {
+      for (const engine::Ref<PresetObject>& worn : self->obj->CurrentPresets()) {
+        const PresetObject* live = worn.Get();
+        auto* kept = live ? dynamic_cast<QZPresetGameItem*>(live->PresetGameItem().Get()) : nullptr;
+        if (kept && std::find(receivers.begin(), receivers.end(), engine::Ref<QZPresetGameItem>(kept)) == receivers.end()) {
+          receivers.push_back(kept);
+        }
+      }
+    }
+    for (const engine::Ref<QZPresetGameItem>& preset : receivers) {
       for (const QZPresetGameItem::MorphValueData& record : preset->Morphs()) {
         if (!record.morph || record.direction != QZPresetGameItem::MorphDirection::INPUT) continue;
         auto output = outputs.find(record.morph.Id());

@@ -31,7 +31,7 @@ void NelvaTravelDressUpSection::Describe(engine::TypeBuilder<NelvaTravelDressUpS
       .Field("_defaultCategoryAsset", &NelvaTravelDressUpSection::_defaultCategoryAsset)
       .Field("presets", &NelvaTravelDressUpSection::presets)
       .Field("_nvCharSpawner", &NelvaTravelDressUpSection::_nvCharSpawner)
-      .Field("_characterGameItemRegisterAsset", &NelvaTravelDressUpSection::_characterGameItemRegisterAsset)
+      .Field("_characterRegisterAsset", &NelvaTravelDressUpSection::_characterRegisterAsset)
       .Field("_currentCharacter", &NelvaTravelDressUpSection::_currentCharacter)
       .Field("_characterItem", &NelvaTravelDressUpSection::_characterItem)
       .Field("_currentSelectedButton", &NelvaTravelDressUpSection::_currentSelectedButton)
@@ -83,7 +83,7 @@ void NelvaTravelDressUpSection::OnEnabled() {
   if (GameItemCharacterSpawner* spawner = _nvCharSpawner.Get()) {
     const engine::Ref<CharacterGameItem> item = spawner->CurrentCharacter();
     const engine::Ref<GameCharacter> unit =
-        _characterGameItemRegisterAsset ? _characterGameItemRegisterAsset->GetCharacter(item) : spawner->GetCharacter(item);
+        _characterRegisterAsset ? _characterRegisterAsset->GetCharacter(item) : spawner->GetCharacter(item);
     SetCharacter(unit ? unit->GetPlugin<DressableEntity>() : nullptr, engine::Ref<GameItem>(item.Get()));
   }
   // The career worn now: the record's, which follows every dressing, else the saved one.
@@ -223,7 +223,9 @@ void NelvaTravelDressUpSection::Wear(const engine::Ref<OutfitGameItem>& career) 
     id = career->Name() + "_" + item;
   }
   if (DressableEntity* character = _currentCharacter.Get()) {
-    if (!character->DressedWith({id})) character->DressWithPresets({id});
+    // Asked for even when worn now: a card's dressing may still be loading, and this one must come after it. A
+    // request that finds its outfit worn when its turn comes changes nothing.
+    character->DressWithPresets({id});
     if (CharacterDefinitionAsset* definition = character->CharacterDefinition().Get()) {
       definition->Data().PopulateWithPresets(std::make_shared<std::vector<std::string>>(std::vector<std::string>{id}));
     }

@@ -70,8 +70,8 @@ class NelvaTravelDressUpSection : public engine::Component {
   engine::Ref<MultiPresetFiller> _presetFiller;
   engine::Ref<PresetCategoryAsset> _defaultCategoryAsset;
   std::vector<std::string> presets;
-  engine::Ref<GameItemCharacterSpawner> _nvCharSpawner;                         ///< may be unset: `SetCharacter` then
-  engine::Ref<CharacterGameItemRegisterAsset> _characterGameItemRegisterAsset;  ///< may be unset likewise
+  engine::Ref<GameItemCharacterSpawner> _nvCharSpawner;                 ///< may be unset: `SetCharacter` then
+  engine::Ref<CharacterGameItemRegisterAsset> _characterRegisterAsset;  ///< may be unset likewise
   engine::Ref<DressableEntity> _currentCharacter;
   engine::Ref<GameItem> _characterItem;
   engine::Ref<NVPresetScrollItem> _currentSelectedButton;

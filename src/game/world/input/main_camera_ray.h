@@ -11,6 +11,7 @@ namespace nelva {
 
 /// Casts a ray from the main camera through a screen point (pixels from the bottom left) for `distance` world
 /// units (infinity: unbounded); false when there is no main camera or nothing is hit.
-bool RaycastFromMainCamera(engine::Vector2 screenPoint, float distance, std::uint32_t layerMask, engine::RaycastHit& hit);
+bool RaycastFromMainCamera(engine::Vector2 screenPoint, float distance, std::uint32_t layerMask, engine::RaycastHit& hit,
+                           engine::TriggerHits triggers = engine::TriggerHits::Include);
 
 }  // namespace nelva

@@ -92,9 +92,13 @@ void ARHUDManager::OnBackgroundChosenReaction(engine::Ref<EnvironmentGameItem> n
 void ARHUDManager::OnActivateHudReaction(bool active) {
   if (active) {
     Enable();
-  } else {
-    Owner().SetActive(false);
+    return;
   }
+  // The pointers go before the host: switched off from inside the host's own deactivation, one that is shown
+  // again would not hear taps.
+  if (AreaPointerHUD* arena = arenaHUD.Get()) arena->Disable();
+  if (PortalHUD* portal = portalHUD.Get()) portal->Disable();
+  Owner().SetActive(false);
 }
 
 void ARHUDManager::UsePortalHUD(bool usable) {

@@ -42,7 +42,6 @@ class PortalEffect : public engine::Component {
   void OnDisabled() override;
   void OnDestroyed() override;
 
- private:
   void Crossed(bool inside) { SetMaterials(inside); }
 };
 

@@ -111,6 +111,14 @@ TEST_F(CharacterTracksTest, ADefinitionClipSpawnsAtItsPivotUnderItsSceneReferenc
   EXPECT_FALSE(controller->IsPaused());
 }
 
+TEST_F(CharacterTracksTest, ACharacterWithNothingToPutOnDressesWithinTheSpawnAndTheClipGoesOn) {
+  game.Asset<nelva::CharacterDefinitionAsset>("PlayerDefinition")->Data().Presets().clear();
+  Play("SpawnAtPlace");
+  Long(2);
+  EXPECT_FALSE(controller->IsPaused()) << "the clip must not wait for a dressing that has already answered";
+  EXPECT_GT(player->time(), 0.1);
+}
+
 TEST_F(CharacterTracksTest, AWaitClipHoldsUntilASceneReferenceRegisters) {
   Play("WaitForDoor");
   Long(3);

@@ -268,21 +268,24 @@ TEST_F(DressUpTest, CardsCentredWhileADressingRunsEndInTheLastOneWornAndSaved) {
 }
 
 TEST_F(DressUpTest, LeavingAtOnceOrByTheBackKeyPutsBackAndSavesTheCareerWornBefore) {
-  for (const bool leave : {true, false}) {
-    Open();
-    List()->DressWithPreset(Preset("career_pilot_nelva"));
-    game.Frame(2);
-    if (leave) {
-      Section()->LeaveDressUp();
-    } else {
-      windows->ClosePopup(game.Asset<wm::WindowIDAsset>("DressUp"));
+  // Also at once, while the centred card's dressing is still loading.
+  for (const int frames : {0, 2})
+    for (const bool leave : {true, false}) {
+      SCOPED_TRACE(frames);
+      Open();
+      List()->DressWithPreset(Preset("career_pilot_nelva"));
+      game.Frame(frames);
+      if (leave) {
+        Section()->LeaveDressUp();
+      } else {
+        windows->ClosePopup(game.Asset<wm::WindowIDAsset>("DressUp"));
+      }
+      game.Frame(30);
+      EXPECT_EQ(windows->CurrentPopup, nullptr);
+      EXPECT_EQ(Worn(), (Names{"career_startup_nelva"})) << (leave ? "leave" : "back");
+      EXPECT_EQ(user->CurrentOutfit(), "career_startup");
+      EXPECT_EQ(Definition(), (Names{"career_startup_nelva"}));
     }
-    game.Frame(30);
-    EXPECT_EQ(windows->CurrentPopup, nullptr);
-    EXPECT_EQ(Worn(), (Names{"career_startup_nelva"})) << (leave ? "leave" : "back");
-    EXPECT_EQ(user->CurrentOutfit(), "career_startup");
-    EXPECT_EQ(Definition(), (Names{"career_startup_nelva"}));
-  }
 }
 
 }  // namespace
