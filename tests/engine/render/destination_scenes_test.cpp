@@ -81,6 +81,17 @@ struct DestinationGame {
     game.Asset<nelva::TagManagerAsset>("Tags")->Init();
     HeadlessWindow().Attach(game.Engine());
   }
+
+  /// A camera on a new object "Eye" that clears as `clearMode` says, to `background`, and sees `fieldOfView` degrees.
+  SceneObject* AddEye(ClearMode clearMode, Color background, float fieldOfView) {
+    SceneObject* eye = game.Engine().CreateObject("Eye");
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->clearMode = clearMode;
+    camera->backgroundColor = background;
+    camera->fieldOfView = fieldOfView;
+    camera->nearClipPlane = 0.05f;
+    return eye;
+  }
 };
 
 /// Turns `eye` to look from `from` at `at`.
@@ -174,12 +185,8 @@ void ExpectHotspotsAndChests(testing_support::TestGame& game, const Destination&
 TEST(DestinationScenes, EachBoardLoadsAndDraws) {
   DestinationGame destinations;
   testing_support::TestGame& game = destinations.game;
-  SceneObject* eye = game.Engine().CreateObject("Eye");
-  Camera* camera = eye->AddComponent<Camera>();
-  camera->clearMode = ClearMode::Color;
-  camera->backgroundColor = {0.85f, 0.81f, 0.75f, 1};  // a floor's colour, standing in for the camera picture
-  camera->fieldOfView = 50;
-  camera->nearClipPlane = 0.05f;
+  // A floor's colour stands in for the camera picture.
+  SceneObject* eye = destinations.AddEye(ClearMode::Color, {0.85f, 0.81f, 0.75f, 1}, 50);
   const std::uint32_t background = 0xD9CFBFFF;
 
   for (const Destination& destination : kDestinations) {
@@ -221,11 +228,7 @@ TEST(DestinationScenes, EachBoardLoadsAndDraws) {
 TEST(DestinationScenes, EachCampLoadsAndDrawsWithinItsTriangleBudget) {
   DestinationGame destinations;
   testing_support::TestGame& game = destinations.game;
-  SceneObject* eye = game.Engine().CreateObject("Eye");
-  Camera* camera = eye->AddComponent<Camera>();
-  camera->clearMode = ClearMode::Skybox;
-  camera->backgroundColor = {1, 0, 1, 1};
-  camera->fieldOfView = 60;
+  SceneObject* eye = destinations.AddEye(ClearMode::Skybox, {1, 0, 1, 1}, 60);
   const std::uint32_t background = 0xFF00FFFF;
 
   for (const Destination& destination : kDestinations) {
