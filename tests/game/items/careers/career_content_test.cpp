@@ -80,6 +80,7 @@ TEST_F(CareerContentTest, TheStarterComesFirstAndEveryLaterCareerNeedsMoreOfAllT
           << career.Name() << " " << hotspot->Name();
     }
   }
+  EXPECT_EQ(careers.back()->Num(), static_cast<int>(hotspots.size())) << "the last career needs every hotspot";
   // Each outfit preset is named after its career and character and carries the outfit tag.
   const Ref<nelva::TagAsset> outfitTag = game.Asset<nelva::TagAsset>("TagOutfit");
   for (const Ref<nelva::OutfitGameItem>& career : careers) {

@@ -1,8 +1,9 @@
-// The Savanna's board and camp, loaded as authored with the models the build made from their recipes, looked at
-// through a camera placed in them. The pictures land in the build's screenshot folder for a person to look at.
+// The destinations' boards and camps, loaded as authored with the models the build made from their recipes, looked
+// at through a camera placed in them. The pictures land in the build's screenshot folder for a person to look at.
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -21,10 +22,14 @@
 #include "engine/render/model_instance.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
+#include "game/foundation/events/custom_game_events.h"
 #include "game/items/tags/tag_manager_asset.h"
 #include "game/items/travel/environment_game_item.h"
+#include "game/items/travel/hot_spot_game_item.h"
+#include "game/items/travel/item_game_item.h"
 #include "game/items/travel/travel_game_events.h"
 #include "game/register_game_types.h"
+#include "game/world/chests/chest.h"
 #include "support/test_game.h"
 
 namespace {
@@ -32,7 +37,19 @@ namespace {
 using namespace engine;
 using testing_support::HeadlessWindow;
 
-constexpr const char* kAnimals[] = {"Lion", "Elephant", "Giraffe", "Zebra", "Hippo", "Flamingo"};
+/// A destination: its environment item, the file names of its scenes, its hotspot animals (the scenes' objects and
+/// the hotspots share their names) and a point of its camp worth a close look.
+struct Destination {
+  const char* name;
+  const char* file;
+  std::array<const char*, 6> animals;
+  Vector3 feature;
+};
+const Destination kDestinations[] = {
+    {"Savanna", "savanna", {"Lion", "Elephant", "Giraffe", "Zebra", "Hippo", "Flamingo"}, {5, 0.6f, 4.5f}},
+    {"CostaRica", "costa_rica", {"Sloth", "Toucan", "TreeFrog", "Macaw", "Morpho", "Jaguar"}, {5.2f, 1, 6.2f}},
+    {"Arctic", "arctic", {"PolarBear", "Walrus", "SnowyOwl", "Beluga", "ArcticHare", "ArcticFox"}, {5, 0.5f, 5.6f}},
+};
 constexpr int kCollectibles = 8;  // the physics layer of the hotspot animals
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -42,23 +59,38 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-/// A test game holding the game's assets and the Savanna's scenes from the source content, and the built models
+/// A test game holding the game's assets and the destinations' scenes from the source content, and the built models
 /// (the build puts them beside the screenshot folder, under content/).
 /// `extraScene`, when given, is written as the scene "extra".
-struct SavannaGame {
+struct DestinationGame {
   testing_support::TestGame game;
 
-  explicit SavannaGame(const std::string& extraScene = {}) {
+  explicit DestinationGame(const std::string& extraScene = {}) {
     nelva::RegisterGameTypes();
     const std::filesystem::path source = NELVA_CONTENT_DIR;
     for (const char* folder : {"assets", "templates", "resources", "art"}) game.CopyContent(source, folder);
-    game.Write("scenes/savanna_board.json", ReadFile(source / "scenes" / "savanna_board.json"));
-    game.Write("scenes/savanna_camp.json", ReadFile(source / "scenes" / "savanna_camp.json"));
+    for (const Destination& destination : kDestinations) {
+      for (const char* scene : {"_board.json", "_camp.json"}) {
+        const std::string file = destination.file + std::string(scene);
+        game.Write("scenes/" + file, ReadFile(source / "scenes" / file));
+      }
+    }
     if (!extraScene.empty()) game.Write("scenes/extra.json", extraScene);
     game.Start((std::filesystem::path(NELVA_SCREENSHOT_DIR).parent_path() / "content").string());
-    // The animals are tagged: they show while the Savanna's tags are enabled, as the start-up leaves them.
+    // The animals are tagged: they show while their destination's tags are enabled, as the start-up leaves them.
     game.Asset<nelva::TagManagerAsset>("Tags")->Init();
     HeadlessWindow().Attach(game.Engine());
+  }
+
+  /// A camera on a new object "Eye" that clears as `clearMode` says, to `background`, and sees `fieldOfView` degrees.
+  SceneObject* AddEye(ClearMode clearMode, Color background, float fieldOfView) {
+    SceneObject* eye = game.Engine().CreateObject("Eye");
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->clearMode = clearMode;
+    camera->backgroundColor = background;
+    camera->fieldOfView = fieldOfView;
+    camera->nearClipPlane = 0.05f;
+    return eye;
   }
 };
 
@@ -110,9 +142,18 @@ double DifferingShare(const Image& shot, const Image& reference, glm::ivec2 low,
   return counted ? static_cast<double>(differing) / counted : 0;
 }
 
-/// Every hotspot animal of `root`: named, on the collectibles layer, with a model, a collider and a blob shadow.
-void ExpectHotspots(testing_support::TestGame& game, const std::string& root) {
-  for (const char* name : kAnimals) {
+/// Loads the destination's scene whose file name ends in `suffix` and answers the name of its root, the destination's
+/// name followed by `kind`.
+std::string LoadScene(testing_support::TestGame& game, const Destination& destination, const char* suffix, const char* kind) {
+  game.Load(destination.file + std::string(suffix));
+  return destination.name + std::string(kind);
+}
+
+/// Every hotspot animal of `root`: named, on the collectibles layer, with a model, a collider and a blob shadow; two of
+/// them come out at night. Its chests give the destination's three items, each once.
+void ExpectHotspotsAndChests(testing_support::TestGame& game, const Destination& destination, const std::string& root) {
+  int nocturnal = 0;
+  for (const char* name : destination.animals) {
     SCOPED_TRACE(name);
     SceneObject* animal = game.FindObject(root + "/Animals/" + name);
     ASSERT_NE(animal, nullptr);
@@ -121,93 +162,112 @@ void ExpectHotspots(testing_support::TestGame& game, const std::string& root) {
     EXPECT_NE(animal->GetComponent<Collider>(), nullptr);
     EXPECT_NE(animal->GetComponent<BlobShadow>(), nullptr);
     EXPECT_FALSE(animal->Children().empty()) << "the model was built under it";
+    const auto* hotspot = game.Asset<nelva::HotSpotGameItem>(name);
+    ASSERT_NE(hotspot, nullptr);
+    EXPECT_EQ(hotspot->EnvironmentGameItem().Get(), game.Asset<nelva::EnvironmentGameItem>(destination.name));
+    nocturnal += hotspot->Tags().back().Get() == game.Asset<nelva::TagAsset>("TagNight");
   }
+  EXPECT_EQ(nocturnal, 2) << root;
+
+  SceneObject* chests = game.FindObject(root + "/Chests");
+  ASSERT_NE(chests, nullptr);
+  std::vector<const nelva::GameItem*> items;
+  for (nelva::Chest* chest : chests->GetComponentsInChildren<nelva::Chest>()) {
+    const auto* item = dynamic_cast<const nelva::ItemGameItem*>(chest->_gameItem.Get());
+    ASSERT_NE(item, nullptr) << root;
+    EXPECT_EQ(item->Environment().Get(), game.Asset<nelva::EnvironmentGameItem>(destination.name)) << item->Name();
+    EXPECT_EQ(std::find(items.begin(), items.end(), item), items.end()) << item->Name() << " twice";
+    items.push_back(item);
+  }
+  EXPECT_EQ(items.size(), 3u) << root;
 }
 
-TEST(SavannaScenes, TheBoardLoadsAndDraws) {
-  SavannaGame savanna;
-  testing_support::TestGame& game = savanna.game;
-  game.Load("savanna_board");
-  ASSERT_NE(game.FindObject("SavannaBoard"), nullptr);
-  ExpectHotspots(game, "SavannaBoard");
-
-  SceneObject* eye = game.Engine().CreateObject("Eye");
-  Camera* camera = eye->AddComponent<Camera>();
-  camera->clearMode = ClearMode::Color;
-  camera->backgroundColor = {0.85f, 0.81f, 0.75f, 1};  // a floor's colour, standing in for the camera picture
-  camera->fieldOfView = 50;
-  camera->nearClipPlane = 0.05f;
+TEST(DestinationScenes, EachBoardLoadsAndDraws) {
+  DestinationGame destinations;
+  testing_support::TestGame& game = destinations.game;
+  // A floor's colour stands in for the camera picture.
+  SceneObject* eye = destinations.AddEye(ClearMode::Color, {0.85f, 0.81f, 0.75f, 1}, 50);
   const std::uint32_t background = 0xD9CFBFFF;
 
-  struct Shot {
-    const char* file;
-    Vector3 from, at;
-  };
-  for (const Shot& shot : {Shot{"savanna_board.png", {0, 2.1f, 2.6f}, {0, 0.05f, 0.05f}},
-                           Shot{"savanna_board_side.png", {2.6f, 1.0f, 0.8f}, {0, 0.15f, 0}},
-                           Shot{"savanna_board_top.png", {0, 3.6f, 0.6f}, {0, 0, 0}}}) {
-    Look(eye, shot.from, shot.at);
-    const Image picture = HeadlessWindow().Screenshot();
-    WritePng(picture, shot.file);
-    const RenderStats& stats = HeadlessWindow().Renderer().LastFrameStats();
-    std::cout << shot.file << ": " << stats.triangles << " triangles in " << stats.meshes << " meshes\n";
-    EXPECT_GT(DrawnShare(picture, background), 0.2) << shot.file;
-  }
+  for (const Destination& destination : kDestinations) {
+    SCOPED_TRACE(destination.name);
+    const std::string root = LoadScene(game, destination, "_board", "Board");
+    ASSERT_NE(game.FindObject(root), nullptr);
+    ExpectHotspotsAndChests(game, destination, root);
 
-  // Each animal can be found by a ray on the collectibles layer from the camera.
-  Look(eye, {0, 2.1f, 2.6f}, {0, 0, 0});
-  for (const char* name : kAnimals) {
-    SceneObject* animal = game.FindObject(std::string("SavannaBoard/Animals/") + name);
-    const Vector3 target = animal->Position() + Vector3{0, 0.08f, 0};
-    RaycastHit hit;
-    ASSERT_TRUE(Physics::Current().Raycast(eye->localPosition, glm::normalize(target - eye->localPosition), INFINITY,
-                                           1u << kCollectibles, hit))
-        << name;
-    EXPECT_EQ(hit.object.Get(), animal) << name;
+    struct Shot {
+      const char* suffix;
+      Vector3 from, at;
+    };
+    for (const Shot& shot : {Shot{"", {0, 2.1f, 2.6f}, {0, 0.05f, 0.05f}}, Shot{"_side", {2.6f, 1.0f, 0.8f}, {0, 0.15f, 0}},
+                             Shot{"_top", {0, 3.6f, 0.6f}, {0, 0, 0}}}) {
+      const std::string file = fmt::format("{}_board{}.png", destination.file, shot.suffix);
+      Look(eye, shot.from, shot.at);
+      const Image picture = HeadlessWindow().Screenshot();
+      WritePng(picture, file);
+      const RenderStats& stats = HeadlessWindow().Renderer().LastFrameStats();
+      std::cout << file << ": " << stats.triangles << " triangles in " << stats.meshes << " meshes\n";
+      EXPECT_GT(DrawnShare(picture, background), 0.2) << file;
+    }
+
+    // Each animal can be found by a ray on the collectibles layer from the camera.
+    Look(eye, {0, 2.1f, 2.6f}, {0, 0, 0});
+    for (const char* name : destination.animals) {
+      SceneObject* animal = game.FindObject(root + "/Animals/" + name);
+      const Vector3 target = animal->Position() + Vector3{0, 0.08f, 0};
+      RaycastHit hit;
+      ASSERT_TRUE(Physics::Current().Raycast(eye->localPosition, glm::normalize(target - eye->localPosition), INFINITY,
+                                             1u << kCollectibles, hit))
+          << name;
+      EXPECT_EQ(hit.object.Get(), animal) << name;
+    }
   }
   EXPECT_EQ(game.Errors(), 0);
 }
 
-TEST(SavannaScenes, TheCampLoadsAndDrawsWithinItsTriangleBudget) {
-  SavannaGame savanna;
-  testing_support::TestGame& game = savanna.game;
-  game.Load("savanna_camp");
-  ASSERT_NE(game.FindObject("SavannaCamp"), nullptr);
-  ExpectHotspots(game, "SavannaCamp");
-  for (const char* name : kAnimals) {
-    const Vector3 at = game.FindObject(std::string("SavannaCamp/Animals/") + name)->Position();
-    const float distance = std::sqrt(at.x * at.x + at.z * at.z);
-    EXPECT_GE(distance, 3) << name;
-    EXPECT_LE(distance, 10) << name;
-  }
-
-  SceneObject* eye = game.Engine().CreateObject("Eye");
-  Camera* camera = eye->AddComponent<Camera>();
-  camera->clearMode = ClearMode::Skybox;
-  camera->backgroundColor = {1, 0, 1, 1};
-  camera->fieldOfView = 60;
+TEST(DestinationScenes, EachCampLoadsAndDrawsWithinItsTriangleBudget) {
+  DestinationGame destinations;
+  testing_support::TestGame& game = destinations.game;
+  SceneObject* eye = destinations.AddEye(ClearMode::Skybox, {1, 0, 1, 1}, 60);
   const std::uint32_t background = 0xFF00FFFF;
 
-  // A child's phone at 1.2 m in the middle of the camp, turned all the way round, and a look from above.
-  int most = 0;
-  for (int heading = 0; heading < 360; heading += 30) {
-    const float a = static_cast<float>(heading) * 3.14159265f / 180;
-    Look(eye, {0, 1.2f, 0}, {std::sin(a) * 10, 1.0f, std::cos(a) * 10});
-    const Image picture = HeadlessWindow().Screenshot();
-    if (heading % 60 == 0) WritePng(picture, fmt::format("savanna_camp_{:03d}.png", heading));
-    const RenderStats& stats = HeadlessWindow().Renderer().LastFrameStats();
-    std::cout << "camp, heading " << heading << ": " << stats.triangles << " triangles in " << stats.meshes << " meshes\n";
-    most = std::max(most, stats.triangles);
-    EXPECT_GT(DrawnShare(picture, background), 0.99) << "the sky and the ground fill the picture";
-  }
-  EXPECT_LE(most, 25000) << "triangles in view from the middle of the camp";
+  for (const Destination& destination : kDestinations) {
+    SCOPED_TRACE(destination.name);
+    const std::string root = LoadScene(game, destination, "_camp", "Camp");
+    ASSERT_NE(game.FindObject(root), nullptr);
+    // Seen from inside, as after walking through the door: all of the camp is drawn, not only what the door shows.
+    game.Asset<nelva::BoolGameEvent>("PortalCrossed")->Raise(true);
+    ExpectHotspotsAndChests(game, destination, root);
+    for (const char* name : destination.animals) {
+      const Vector3 at = game.FindObject(root + "/Animals/" + name)->Position();
+      const float distance = std::sqrt(at.x * at.x + at.z * at.z);
+      EXPECT_GE(distance, 3) << name;
+      EXPECT_LE(distance, 10) << name;
+    }
 
-  for (const auto& [file, from, at] : {std::tuple{"savanna_camp_over.png", Vector3{0, 16, -17}, Vector3{0, 0, 1.5f}},
-                                       std::tuple{"savanna_camp_waterhole.png", Vector3{-1, 1.3f, -1}, Vector3{5, 0.6f, 4.5f}}}) {
-    Look(eye, from, at);
-    const Image picture = HeadlessWindow().Screenshot();
-    WritePng(picture, file);
-    std::cout << file << ": " << HeadlessWindow().Renderer().LastFrameStats().triangles << " triangles\n";
+    // A child's phone at 1.2 m in the middle of the camp, turned all the way round, and a look from above.
+    int most = 0;
+    for (int heading = 0; heading < 360; heading += 30) {
+      const float a = static_cast<float>(heading) * 3.14159265f / 180;
+      Look(eye, {0, 1.2f, 0}, {std::sin(a) * 10, 1.0f, std::cos(a) * 10});
+      const Image picture = HeadlessWindow().Screenshot();
+      if (heading % 60 == 0) WritePng(picture, fmt::format("{}_camp_{:03d}.png", destination.file, heading));
+      const RenderStats& stats = HeadlessWindow().Renderer().LastFrameStats();
+      std::cout << destination.file << " camp, heading " << heading << ": " << stats.triangles << " triangles in " << stats.meshes
+                << " meshes\n";
+      most = std::max(most, stats.triangles);
+      EXPECT_GT(DrawnShare(picture, background), 0.99) << "the sky and the ground fill the picture";
+    }
+    EXPECT_LE(most, 25000) << "triangles in view from the middle of the camp";
+
+    for (const auto& [suffix, from, at] : {std::tuple{"over", Vector3{0, 16, -17}, Vector3{0, 0, 1.5f}},
+                                           std::tuple{"feature", Vector3{-1, 1.3f, -1}, destination.feature}}) {
+      const std::string file = fmt::format("{}_camp_{}.png", destination.file, suffix);
+      Look(eye, from, at);
+      const Image picture = HeadlessWindow().Screenshot();
+      WritePng(picture, file);
+      std::cout << file << ": " << HeadlessWindow().Renderer().LastFrameStats().triangles << " triangles\n";
+    }
   }
   EXPECT_EQ(game.Errors(), 0);
 }
@@ -216,8 +276,8 @@ TEST(SavannaScenes, TheCampLoadsAndDrawsWithinItsTriangleBudget) {
 // room as the camera picture behind the scene, and the camp scene with its door. From outside, the camp shows only
 // within the door's opening, with the room all around it, and nowhere when the phone turns away; once the phone has
 // walked through the door, the camp and its sky are all around and the room is seen nowhere.
-TEST(SavannaScenes, TheCampShowsOnlyThroughItsDoorFromOutsideAndAllAroundInside) {
-  SavannaGame savanna(R"({"objects": [{"name": "ARRig", "children": [{"name": "Offset", "children": [
+TEST(DestinationScenes, TheSavannaCampShowsOnlyThroughItsDoorFromOutsideAndAllAroundInside) {
+  DestinationGame savanna(R"({"objects": [{"name": "ARRig", "children": [{"name": "Offset", "children": [
     {"name": "Camera", "components": [
       {"$type": "Engine.Camera", "isMain": true, "clearMode": "DepthOnly", "nearClipPlane": 0.05, "farClipPlane": 200},
       {"$type": "Engine.Physics.SphereCollider", "radius": 0.08},
