@@ -107,7 +107,10 @@ nelva_setup() {
 
 # The sanitizers' settings for running the sanitize preset's programs (and its tests, found at build time).
 nelva_sanitizer_environment() {
-  export ASAN_OPTIONS="detect_leaks=1"
+  # The leak checker's walk of dynamically loaded libraries' thread-local blocks trips over the GL driver's (it reads
+  # a stale block and crashes after the tests passed, depending on the process's layout); those blocks hold no
+  # pointers of ours, so it is not tracked.
+  export ASAN_OPTIONS="detect_leaks=1:intercept_tls_get_addr=0"
   # Leak suppressions are LeakSanitizer's option, not AddressSanitizer's.
   export LSAN_OPTIONS="suppressions=$NELVA_ROOT/tests/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

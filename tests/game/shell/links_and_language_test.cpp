@@ -59,8 +59,8 @@ class LinksTest : public ::testing::Test {
     return game.Find<T>("Buttons");
   }
 
+  FakeLinks links;  // declared before the game, which holds it as a service, so that it outlives it
   testing_support::TestGame game;
-  FakeLinks links;
 };
 
 TEST_F(LinksTest, TheSupportMailCarriesThePhoneInItsBodyWithBlanksAsPercentTwenty) {

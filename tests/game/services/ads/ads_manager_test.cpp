@@ -87,8 +87,8 @@ class AdsManagerTest : public ::testing::Test {
   void Raise(const char* event) { game.Asset<nelva::GameEvent>(event)->Raise(); }
   void Wait(float seconds) { game.Frame(static_cast<int>(seconds * 60)); }
 
+  ScriptedAds ads;  // declared before the game, which holds it as a service, so that it outlives it
   testing_support::TestGame game;
-  ScriptedAds ads;
 };
 
 TEST_F(AdsManagerTest, SwitchedOffNothingIsInitialisedLoadedOrPlayed) {

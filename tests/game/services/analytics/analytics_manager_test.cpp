@@ -42,8 +42,8 @@ class AnalyticsManagerTest : public ::testing::Test {
         ->Raise(engine::Ref<nelva::DataAsset>(game.Asset<NVDataAsset>("NavigationEvent")));
   }
 
+  RecordingClient client;  // declared before the game, which holds it as a service, so that it outlives it
   testing_support::TestGame game;
-  RecordingClient client;
 };
 
 TEST_F(AnalyticsManagerTest, InitSetsTheClientUpAndSendsOnlyAfterItsCallback) {

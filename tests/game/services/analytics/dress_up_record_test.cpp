@@ -37,8 +37,8 @@ class DressUpRecordTest : public ::testing::Test {
     for (int i = 0; i < 120 && (i < 3 || entity->CurrentDressingData()); ++i) game.Frame();
   }
 
+  RecordingClient client;  // declared before the game, which holds it as a service, so that it outlives it
   testing_support::TestGame game;
-  RecordingClient client;
   nelva::DressableEntity* entity = nullptr;
 };
 

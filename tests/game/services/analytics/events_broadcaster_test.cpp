@@ -54,8 +54,8 @@ class EventsBroadcasterTest : public ::testing::Test {
   }
   static float Time(const AnalyticsRecord& record) { return std::get<float>(record.at("time_spent")); }
 
+  RecordingClient client;  // declared before the game, which holds it as a service, so that it outlives it
   testing_support::TestGame game;
-  RecordingClient client;
 };
 
 TEST_F(EventsBroadcasterTest, NavigationRecordsCarryTheStateLeftAndTheTimeSpentThere) {
