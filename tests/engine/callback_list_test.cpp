@@ -33,7 +33,12 @@ class Target : public Component {
  public:
   static void Describe(TypeBuilder<Target>& type) {
     type.Base<Component>().Method("Add", &Target::Add).Method("Reset", &Target::Reset).Method("SetName", &Target::SetName);
+    // Overloads under one name; the one without arguments first, so that choosing the other is seen.
+    type.Method("Mark", static_cast<void (Target::*)()>(&Target::Mark))
+        .Method("Mark", static_cast<void (Target::*)(int)>(&Target::Mark));
   }
+  void Mark() { calls.push_back("Mark"); }
+  void Mark(int value) { calls.push_back("Mark " + std::to_string(value)); }
   void Add(int value) { calls.push_back("Add " + std::to_string(value)); }
   void Reset() { calls.push_back("Reset"); }
   void SetName(std::string name) { calls.push_back("SetName " + name); }
@@ -84,13 +89,16 @@ TEST_F(CallbackListTest, CallsInListOrderWithTheListsArgumentsNoneOrAConstant) {
     {"target": "T", "method": "Reset"},
     {"target": "T", "method": "Add", "arg": 100},
     {"target": "T", "method": "SetName", "arg": "hi"},
+    {"target": "T", "method": "Mark"},
+    {"target": "T", "method": "Mark", "arg": 3},
     {"target": "T", "component": "Other", "method": "Add"},
     {"target": "T", "component": "CallbackTests.Other", "method": "Add", "arg": 7},
     {"asset": "Store", "method": "Add"})"));
   Target* target = game.Find<Target>("T");
   Other* other = game.Find<Other>("T");
   game.Find<Caller>("Caller")->onValue.Invoke(5);
-  EXPECT_EQ(target->calls, (Calls{"Add 5", "Reset", "Add 100", "SetName hi"})) << "the first component with the method";
+  EXPECT_EQ(target->calls, (Calls{"Add 5", "Reset", "Add 100", "SetName hi", "Mark 5", "Mark 3"}))
+      << "the first component with the method; of overloads, the one that takes the argument";
   EXPECT_EQ(other->calls, (Calls{"Add 5", "Add 7"}));
   EXPECT_EQ(game.Asset<Store>("Store")->sum, 5);
 

@@ -47,6 +47,16 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view method) const {
   return nullptr;
 }
 
+std::vector<const MethodInfo*> TypeInfo::FindMethods(std::string_view method) const {
+  std::vector<const MethodInfo*> found;
+  for (const TypeInfo* type = this; type; type = type->base) {
+    for (const MethodInfo& info : type->methods) {
+      if (info.name == method) found.push_back(&info);
+    }
+  }
+  return found;
+}
+
 std::vector<const FieldInfo*> TypeInfo::AllFields() const {
   std::vector<const TypeInfo*> chain;
   for (const TypeInfo* type = this; type; type = type->base) chain.push_back(type);

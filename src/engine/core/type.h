@@ -63,6 +63,8 @@ class TypeInfo {
   /// Searches this type, then its bases.
   const FieldInfo* FindField(std::string_view field) const;
   const MethodInfo* FindMethod(std::string_view method) const;
+  /// Every method of that name, overloads included: this type's first, in declared order, then its bases'.
+  std::vector<const MethodInfo*> FindMethods(std::string_view method) const;
   /// Base fields first, each class's fields in declared order.
   std::vector<const FieldInfo*> AllFields() const;
 };

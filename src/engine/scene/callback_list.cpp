@@ -60,13 +60,21 @@ void Bind(CallbackEntry& entry, const Authored& authored, ReadContext& context,
   }
   std::string seen;
   for (Object* candidate : candidates) {
-    const MethodInfo* method = candidate->Type()->FindMethod(authored.method);
-    if (!method) continue;
-    CallbackEntry::Arguments arguments;
-    if (!Fits(*method, signature, authored.hasConstant, arguments)) {
-      seen = candidate->Type()->name + "." + method->name + Signature(method->parameters);
-      continue;
+    // Of overloads, one that takes the callback's arguments (or the constant) comes before one that takes none.
+    const MethodInfo* method = nullptr;
+    CallbackEntry::Arguments arguments = CallbackEntry::Arguments::None;
+    for (const MethodInfo* overload : candidate->Type()->FindMethods(authored.method)) {
+      CallbackEntry::Arguments fitting;
+      if (!Fits(*overload, signature, authored.hasConstant, fitting)) {
+        if (seen.empty()) seen = candidate->Type()->name + "." + overload->name + Signature(overload->parameters);
+        continue;
+      }
+      if (!method || (arguments == CallbackEntry::Arguments::None && fitting != CallbackEntry::Arguments::None)) {
+        method = overload;
+        arguments = fitting;
+      }
     }
+    if (!method) continue;
     entry.target = candidate->Id();
     entry.method = method;
     entry.arguments = arguments;

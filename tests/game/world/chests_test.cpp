@@ -286,16 +286,19 @@ TEST_F(ChestsTest, AChestWhoseItemWasFoundStartsOpenAndStaysInert) {
   EXPECT_EQ(LidState("Hat"), "Open");
 }
 
-// A tutorial chest hides once its step is finished; before that it is prepared. The locked variant's item takes
-// its tutorial availability before its treasure and its lid are shown by it.
-TEST_F(ChestsTest, TutorialChestsHideAfterTheirStepOrSetTheirItemsAvailabilityFirst) {
+// A tutorial chest hides once its step is finished; before that it is prepared, and that is all of its wake-up:
+// the locked variant's item takes its tutorial availability, which shows the chest open and makes it inert.
+TEST_F(ChestsTest, TutorialChestsHideAfterTheirStepOrSetTheirItemsAvailability) {
   Start();
   EXPECT_FALSE(Shown("Done"));
   EXPECT_TRUE(Shown("Early"));
   EXPECT_TRUE(game.Logged("Reset ftue Chest"));
   EXPECT_TRUE(Available("Map"));
-  EXPECT_TRUE(Shown("Ahead/Treasure"));
   EXPECT_EQ(LidState("Ahead"), "Open");
+  heard.Take();
+  Tap("Ahead");
+  game.Frame(61);
+  EXPECT_TRUE(heard.Take().empty()) << "its item is available: opening it does nothing";
 }
 
 }  // namespace

@@ -197,6 +197,40 @@ TEST_F(IndicatorsTest, StatesReachTheBehaviourOnChangesAndAtTheLapse) {
   manager->Activate(Id("Loose"));
   EXPECT_TRUE(game.Logged("Loose is not registered."));
   EXPECT_TRUE(manager->ActiveTarget().empty());
+
+  // Taken up again, the exit that deactivation kept back comes before the enter; the target's last change is
+  // still marked, so its state is left and entered once more before the update.
+  calls.clear();
+  manager->Activate(Id("Slow"));
+  EXPECT_EQ(calls, (Names{"ExitOutOfCamera", "EnterOutOfCamera", "ExitOutOfCamera", "EnterOutOfCamera", "UpdateOutOfCamera"}));
+}
+
+// A behaviour given another identifier lets its target go and takes up the new one in its state, hearing only its
+// refreshes from then on; given one that is not active, it shows as by default and waits for its activation.
+TEST_F(IndicatorsTest, ChangingTheTargetLetsTheOldOneGoAndTakesUpTheNewOne) {
+  manager->Activate(Id("Slow"));
+  manager->Activate(Id("Free"));
+  game.Frame();
+  auto* behaviour = game.Find<RecordingBehaviour>("BSlow");
+  Names& calls = behaviour->calls;
+  calls.clear();
+  behaviour->ChangeTarget(Id("Free"));
+  EXPECT_EQ(calls, (Names{"Deactivate", "ExitOnCamera", "EnterOnCamera", "ExitOnCamera", "EnterOnCamera", "UpdateOnCamera"}));
+  EXPECT_EQ(behaviour->currentIndicatorTarget.Get(), &Target("Free"));
+
+  calls.clear();
+  Move("Slow", {0, 0, -5});
+  Move("Free", {0, 0, -5});
+  game.Frame();
+  EXPECT_EQ(calls, (Names{"ExitOnCamera", "EnterOutOfCamera", "UpdateOutOfCamera"})) << "once: Free's change only";
+
+  calls.clear();
+  behaviour->activeByDefault = true;
+  behaviour->ChangeTarget(Id("Near"));
+  EXPECT_EQ(calls, (Names{"Deactivate"}));
+  EXPECT_TRUE(game.FindObject("BSlow")->ActiveSelf());
+  manager->Activate(Id("Near"));
+  EXPECT_EQ(calls, (Names{"Deactivate", "ExitOutOfCamera", "EnterOnCamera", "UpdateOnCamera"}));
 }
 
 // With showOffScreen off a behaviour hears nothing while its target is out of view, and enters again on its return.

@@ -26,8 +26,9 @@ void ChangeCharacterPose::Describe(engine::TypeBuilder<ChangeCharacterPose>& typ
       .Field("timeBetweenPoses", &ChangeCharacterPose::timeBetweenPoses)
       .Field("_charState", &ChangeCharacterPose::_charState)
       .Method("ChangePose", static_cast<void (ChangeCharacterPose::*)()>(&ChangeCharacterPose::ChangePose))
-      .Method("ChangePoseTo",
+      .Method("ChangePose",
               static_cast<void (ChangeCharacterPose::*)(engine::Ref<AnimationStateAsset>)>(&ChangeCharacterPose::ChangePose))
+      .Method("ChangePoseToAsset", &ChangeCharacterPose::ChangePoseToAsset)
       .Method("SetAvailable", &ChangeCharacterPose::SetAvailable);
 }
 

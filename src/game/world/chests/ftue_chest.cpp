@@ -18,9 +18,8 @@ void FTUEChest::OnWake() {
     Owner().SetActive(false);
     return;
   }
+  // In place of the chest's own wake-up: a tutorial chest's item object is not initialised by the chest.
   OnFtueActivated();
-  // After the preparation, which may change the item's availability, so that the item's object follows it.
-  Chest::OnWake();
 }
 
 void FTUEChest::OnFtueActivated() { engine::Log::Info("Reset ftue Chest"); }

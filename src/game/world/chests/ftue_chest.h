@@ -1,6 +1,7 @@
 #pragma once
 // A chest that belongs to a tutorial step: once the step `stepToShow` is finished it hides itself when it wakes,
-// for the life of the scene; before that it lets `OnFtueActivated` prepare it and then wakes as every chest does.
+// for the life of the scene; before that it lets `OnFtueActivated` prepare it. That is its whole wake-up: unlike a
+// plain chest it does not initialise `activation` with its item, whose object keeps its authored look.
 // Without a step or a database the step counts as not finished. It is authored active, or it never wakes.
 
 #include "engine/core/ref.h"

@@ -84,10 +84,8 @@ void IndicatorBehaviourBase::OnTargetDeactivatedReaction(engine::Ref<IndicatorTa
   if (!IsOwn(target)) return;
   Deactivate(target);
   if (currentIndicatorTarget) OnTargetRefreshed.RemoveEventListener({this, &IndicatorBehaviourBase::OnTargetRefreshedReaction});
-  // The exit of the last state is never made, also not later with another target.
+  // The exit of the last state is not made now: `LeftState` keeps it, and it is made before the next enter.
   currentIndicatorTarget = {};
-  LeftState = nullptr;
-  UpdateIndicator = nullptr;
 }
 
 void IndicatorBehaviourBase::ChangeTarget(engine::Ref<IDAsset> id) {
@@ -99,6 +97,8 @@ void IndicatorBehaviourBase::ChangeTarget(engine::Ref<IDAsset> id) {
   if (!list || !id || !list->Exists(id)) return;
   const engine::Ref<IndicatorTarget> target = list->GetInstance<IndicatorTarget>(id);
   if (target && target->CurrentState() != IndicatorTarget::TargetState::Deactivated) {
+    // Leaves the previous target's state and enters this one's, and then takes it up as at its activation.
+    RefreshUpdateDelegate(target);
     OnTargetActivatedReaction(target);
   } else {
     Owner().SetActive(activeByDefault);

@@ -4,7 +4,8 @@
 //
 //   activated:     enter of its first state, then one update
 //   refreshed:     exit and enter around a change of state, then the update of the state
-//   deactivated:   `Deactivate` (the base hides its object); the exit of the last state is not made
+//   deactivated:   `Deactivate` (the base hides its object); the exit of the last state is kept in `LeftState`
+//                  and made before the next enter, at the next activation or change of target
 //
 // A state whose switch in the target's config is off (`showOnScreen`, `showOffScreen`; out of range needs a
 // `maxDistance`) gets no calls at all. The behaviour hears the activation events from waking until destroyed, and
