@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,6 +46,21 @@ std::vector<Table> Translations() {
   }
   std::sort(tables.begin(), tables.end(), [](const Table& a, const Table& b) { return a.iso < b.iso; });
   return tables;
+}
+
+/// The ISO codes of the languages the player can pick.
+std::set<std::string> OfferedLanguages() {
+  const fs::path file = fs::path(NELVA_CONTENT_DIR) / "assets" / "foundation" / "language.json";
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::set<std::string> isos;
+  for (const engine::ContentValue& asset : engine::ParseJson(text.str(), file.string()).items) {
+    const engine::ContentValue* config = asset.Find("isoConfig");
+    if (config == nullptr) continue;
+    for (const engine::ContentValue& language : config->items) isos.insert(language.Find("m_IsoCode")->text);
+  }
+  return isos;
 }
 
 /// The parts of a text that the game reads rather than shows: "{0}" placeholders and rich-text tags, sorted.
@@ -101,7 +117,9 @@ std::string UndrawnCharacters(engine::TextLayout& layout, const std::string& tex
 TEST(StringTables, EveryLanguageHasExactlyTheEnglishKeys) {
   const Table english = Read(kStrings / "en.json");
   const std::vector<Table> tables = Translations();
-  ASSERT_EQ(tables.size(), 16u);
+  std::set<std::string> isos = {english.iso};
+  for (const Table& table : tables) isos.insert(table.iso);
+  EXPECT_EQ(isos, OfferedLanguages()) << "every language the game offers has a table, and no other";
   for (const Table& table : tables) {
     std::map<std::string, std::string> texts(table.texts.begin(), table.texts.end());
     EXPECT_EQ(texts.size(), table.texts.size()) << table.iso << " has a key twice";
