@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the main road on the real program, headless, with the analytics address set to a small server on
-# 127.0.0.1, and pauses the app at the end: the records of the journey reach the server in the release table,
-# and leave the buffer.
+# 127.0.0.1, opens a chest of the board, and pauses the app at the end: the records of the journey reach the
+# server in the release table, and leave the buffer.
 set -euo pipefail
 program=$1
 main_road=$2
@@ -37,7 +37,24 @@ for _ in $(seq 50); do [ -s "$work/port" ] && break; sleep 0.1; done
 
 {
   cat "$main_road"
-  printf '\nwait 3\npause\nwait 1\nresume\n'
+  cat <<'PLAY'
+
+wait-for "HotspotPopupWindow (Trelvix.WindowManager.WindowIDAsset)/Frame/MoreInfo" 10
+wait 0.5
+back
+wait-gone "HotspotPopupWindow (Trelvix.WindowManager.WindowIDAsset)/Frame/MoreInfo"
+wait-gone "NextCareerWindow (Trelvix.WindowManager.WindowIDAsset)/Frame/Track" 6
+wait 0.5
+walk-to SavannaBoard/Chests/ChestBirdBook 0.35
+key down 0.6
+look-at SavannaBoard/Chests/ChestBirdBook
+tap SavannaBoard/Chests/ChestBirdBook
+wait-for "ItemUnlockedWindow (Trelvix.WindowManager.WindowIDAsset)/Frame" 5
+wait 3
+pause
+wait 1
+resume
+PLAY
 } >"$work/journey.play"
 # The journey's fixtures come with it.
 cp -r "$(dirname "$main_road")/fixtures" "$work/"
@@ -59,12 +76,14 @@ assert paths == {"/nelva_travel/all_events_live"}, paths
 assert all(r["key"] == "0000/test" for r in requests)
 records = [record for r in requests for record in r["body"]["records"]]
 kinds = {record["event_name"] for record in records}
-for kind in ["session_start", "navigation", "content_unlock", "picture_taken"]:
+for kind in ["session_start", "navigation", "content_unlock", "objective_completed", "picture_taken"]:
     assert kind in kinds, (kind, kinds)
 states = [r.get("location_to") for r in records if r["event_name"] == "navigation"]
-assert "Menu" in states and "Board" in states, states
+assert "Menu" in states and "Board" in states and "ItemUnlockedWindow" in states, states
 lion = [r for r in records if r["event_name"] == "content_unlock"]
 assert lion and lion[0]["content_id"] == "lion" and lion[0]["destination_name"] == "Savanna", lion
+book = [r for r in records if r["event_name"] == "objective_completed"]
+assert [(r["objective_type"], r["content_id"]) for r in book] == [("Item", "item_bird_book")], book
 print(len(records), "records:", ", ".join(sorted(kinds)))
 PY
 # Only the session's end, recorded as the program quit, waits for the next run.
