@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
-#include "device/preferences.h"
+#include "desktop/data_folder.h"
+#include "desktop/json_preferences.h"
 #include "game/foundation/events/game_event.h"
 #include "game/services/crosspromotion/ui_popup_cross_promotion.h"
 #include "game/windows/windows_test_support.h"
@@ -15,24 +15,6 @@ namespace {
 
 using windows_test::Nav;
 using windows_test::Popup;
-
-class Memory final : public device::Preferences {
- public:
-  int GetInt(std::string_view key, int fallback) const override {
-    const auto found = ints.find(std::string(key));
-    return found == ints.end() ? fallback : found->second;
-  }
-  float GetFloat(std::string_view, float fallback) const override { return fallback; }
-  std::string GetString(std::string_view, std::string_view fallback) const override { return std::string(fallback); }
-  bool HasKey(std::string_view key) const override { return ints.contains(std::string(key)); }
-  void SetInt(std::string_view key, int value) override { ints[std::string(key)] = value; }
-  void SetFloat(std::string_view, float) override {}
-  void SetString(std::string_view, std::string_view) override {}
-  void DeleteKey(std::string_view key) override { ints.erase(std::string(key)); }
-  bool Save() override { return true; }
-
-  std::map<std::string, int> ints;
-};
 
 class MenuCheckTest : public windows_test::WindowsTest {
  protected:
@@ -54,7 +36,8 @@ class MenuCheckTest : public windows_test::WindowsTest {
   void TearDown() override { game.Stop(); }
   void Check() { game.Asset<nelva::GameEvent>("MenuStarted")->Raise(); }
 
-  Memory preferences;
+  desktop::DataFolder folder{game.DataFolder().string()};
+  desktop::JsonPreferences preferences{folder};
 };
 
 TEST_F(MenuCheckTest, TheInstalledPopupOpensOnceAndIsRememberedAsItShows) {
