@@ -17,6 +17,7 @@ void GetTransformGameItemHandler::Describe(engine::TypeBuilder<GetTransformGameI
       .Field("OnPressedHotspotInfoButton", &GetTransformGameItemHandler::OnPressedHotspotInfoButton)
       .Field("list", &GetTransformGameItemHandler::list)
       .Field("gameItemIndicator", &GetTransformGameItemHandler::gameItemIndicator)
+      .Method("GetTransformGameItem", &GetTransformGameItemHandler::GetTransformGameItem)
       .Method("Deactivate", &GetTransformGameItemHandler::Deactivate);
 }
 

@@ -18,6 +18,7 @@ void HandlerTranformGameItem::Describe(engine::TypeBuilder<HandlerTranformGameIt
       .Field("_conf", &HandlerTranformGameItem::_conf)
       .Field("list", &HandlerTranformGameItem::list)
       .Field("hotspotIndicator", &HandlerTranformGameItem::hotspotIndicator)
+      .Method("GetTransformGameItem", &HandlerTranformGameItem::GetTransformGameItem)
       .Method("Deactivate", &HandlerTranformGameItem::Deactivate);
 }
 

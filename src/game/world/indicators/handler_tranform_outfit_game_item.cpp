@@ -18,6 +18,7 @@ void HandlerTranformOutfitGameItem::Describe(engine::TypeBuilder<HandlerTranform
       .Field("_conf", &HandlerTranformOutfitGameItem::_conf)
       .Field("list", &HandlerTranformOutfitGameItem::list)
       .Field("hotspotIndicator", &HandlerTranformOutfitGameItem::hotspotIndicator)
+      .Method("GetTransformGameItem", &HandlerTranformOutfitGameItem::GetTransformGameItem)
       .Method("Deactivate", &HandlerTranformOutfitGameItem::Deactivate);
 }
 
