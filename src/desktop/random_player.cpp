@@ -62,8 +62,10 @@ std::string Reach() {
 
 std::string RandomPlayerScript(std::uint64_t seed, long inputs, int width, int height) {
   Hands hands(seed, width, height);
-  std::string script =
-      fmt::format("# A child's hands, seed {}: {} inputs, then the menu, reached as a player would.\n", seed, inputs);
+  std::string script = fmt::format(
+      "# A child's hands, seed {}: {} inputs, then the menu, reached as a player would.\n"
+      "# A child who left the game launches it again.\nrelaunch-after-quit\n",
+      seed, inputs);
   for (long i = 0; i < inputs; ++i) script += hands.Input() + "\n";
   script += Reach();
   // Launched again, the game reads what it saved and gets to the menu once more.

@@ -53,6 +53,7 @@ constexpr Command kCommands[] = {
     {"look-at", ScriptVerb::LookAt, "NAME [SECONDS]", kAtTurningSpeed},
     {"walk-to", ScriptVerb::WalkTo, "NAME [DISTANCE]", 0, 1.0f},
     {"reach", ScriptVerb::Reach, "NAME [VIA...]"},
+    {"relaunch-after-quit", ScriptVerb::RelaunchAfterQuit, ""},
 };
 
 struct KeyWord {
@@ -269,6 +270,10 @@ Script ParseScript(std::string_view text, const std::string& file) {
     step.amount = command->defaultAmount;
     for (int i = 0; i < given; ++i) reader.Assign(step, slots[i], words[i + 1]);
 
+    if (step.verb == ScriptVerb::RelaunchAfterQuit) {
+      script.relaunchAfterQuit = true;
+      continue;
+    }
     if (step.verb == ScriptVerb::Screenshot) CheckFile(reader, step.name);
     if (step.verb == ScriptVerb::Fixture && played) {
       reader.Fail("fixture must come before every command that plays: it fills the data folder before the game starts");

@@ -45,6 +45,7 @@ enum class ScriptVerb {
   LookAt,
   WalkTo,
   Reach,
+  RelaunchAfterQuit,
 };
 
 /// The answers of a system dialog, in the order the phone shows them.
@@ -75,7 +76,7 @@ struct Script {
   std::filesystem::path folder;  ///< the script's folder: fixtures are found in its fixtures/
   std::vector<ScriptStep> steps;
   /// When the game quits before the end, it is launched again and the command in play starts over (a random
-  /// player's child relaunches the app); otherwise the script fails.
+  /// player's child relaunches the app; the script's `relaunch-after-quit` line); otherwise the script fails.
   bool relaunchAfterQuit = false;
 };
 

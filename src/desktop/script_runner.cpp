@@ -352,9 +352,10 @@ ScriptRunner::Outcome ScriptRunner::Play(const ScriptStep& step, double seconds)
     case ScriptVerb::Resume: engine.NotifyPause(false); return Outcome::Last;
     case ScriptVerb::FocusLost: engine.NotifyFocus(false); return Outcome::Last;
     case ScriptVerb::FocusGained: engine.NotifyFocus(true); return Outcome::Last;
-    case ScriptVerb::Restart: return Outcome::Last;  // done above
-    case ScriptVerb::Fixture: return Outcome::Done;  // copied by Prepare, before the game started
-    case ScriptVerb::Scene: return Outcome::Done;    // taken by Prepare, before the game started
+    case ScriptVerb::Restart: return Outcome::Last;            // done above
+    case ScriptVerb::Fixture: return Outcome::Done;            // copied by Prepare, before the game started
+    case ScriptVerb::Scene: return Outcome::Done;              // taken by Prepare, before the game started
+    case ScriptVerb::RelaunchAfterQuit: return Outcome::Done;  // a setting of the whole script, read with it
     case ScriptVerb::AnswerDialog: {
       const std::string problem = host_.AnswerSystemDialog(step.answer);
       return problem.empty() ? Outcome::Last : Fail(problem);

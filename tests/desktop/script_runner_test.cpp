@@ -250,9 +250,8 @@ TEST_F(ScriptRunnerTest, AQuitFailsTheScriptUnlessItRelaunchesTheGame) {
   EXPECT_EQ(failure, "test.play:1: the game quit before the script ended (during line 1)");
 
   Restart();
-  desktop::Script relaunching = desktop::ParseScript("wait 0.5\ntap Play", "test.play");
-  relaunching.relaunchAfterQuit = true;
-  ScriptRunner runner(std::move(relaunching), *this, game.Folder() / "shots");
+  ScriptRunner runner(desktop::ParseScript("relaunch-after-quit\nwait 0.5\ntap Play", "test.play"), *this,
+                      game.Folder() / "shots");
   At(5, [this] { game.Engine().RequestQuit(); });
   Status status = runner.Prepare(game.Folder() / "data");
   int frames = 0;
