@@ -12,7 +12,7 @@
 namespace shell_test {
 namespace {
 
-class BackKeyTest : public windows_test::WindowsTest {
+class ShellBackKeyTest : public windows_test::WindowsTest {
  protected:
   void SetUp() override {
     const std::string animated = std::string(", ") + windows_test::kTransitions;
@@ -37,7 +37,7 @@ class BackKeyTest : public windows_test::WindowsTest {
   }
 };
 
-TEST_F(BackKeyTest, APressClosesTheTopPopupOnly) {
+TEST_F(ShellBackKeyTest, APressClosesTheTopPopupOnly) {
   Start("Home");
   manager->NavigateTo(Id("Info"));
   manager->NavigateTo(Id("Card"));
@@ -50,7 +50,7 @@ TEST_F(BackKeyTest, APressClosesTheTopPopupOnly) {
   EXPECT_TRUE(Stack().empty());
 }
 
-TEST_F(BackKeyTest, APressInTheFrameAPopupClosesReachesThePopupThatComesNext) {
+TEST_F(ShellBackKeyTest, APressInTheFrameAPopupClosesReachesThePopupThatComesNext) {
   Start("Home");
   manager->NavigateTo(Id("Info"));
   game.Frame(2);

@@ -49,7 +49,7 @@ struct Counter : nelva::IGameEventRegister {
   int count = 0;
 };
 
-class EntryTest : public windows_test::WindowsTest {
+class ShellEntryTest : public windows_test::WindowsTest {
  protected:
   void SetUp() override {
     Write({windows_test::Nav("Home", 1, {}), windows_test::Popup("Info"), windows_test::Popup("Card"),
@@ -99,7 +99,7 @@ class EntryTest : public windows_test::WindowsTest {
   Counter granted;
 };
 
-TEST_F(EntryTest, AGrantReportedByTheAnswerAndByTheResumeIsActedOnOnce) {
+TEST_F(ShellEntryTest, AGrantReportedByTheAnswerAndByTheResumeIsActedOnOnce) {
   Begin(true);
   Raise("Loaded");
   EXPECT_EQ(Stack(), std::vector<std::string>{"Info"});
@@ -113,7 +113,7 @@ TEST_F(EntryTest, AGrantReportedByTheAnswerAndByTheResumeIsActedOnOnce) {
   EXPECT_EQ(granted.count, 1);
 }
 
-TEST_F(EntryTest, ARefusalThenAGrantOnTheTryAgainRoadIsActedOnOnce) {
+TEST_F(ShellEntryTest, ARefusalThenAGrantOnTheTryAgainRoadIsActedOnOnce) {
   Begin(true);
   Raise("Loaded");
   Raise("Explained");
@@ -133,7 +133,7 @@ TEST_F(EntryTest, ARefusalThenAGrantOnTheTryAgainRoadIsActedOnOnce) {
   EXPECT_EQ(phone.asked.size(), 2u) << "no storage request on this road";
 }
 
-TEST_F(EntryTest, TheFirstGrantOpensTheParentsWarningAndItsConfirmationRaisesTheGrantOnce) {
+TEST_F(ShellEntryTest, TheFirstGrantOpensTheParentsWarningAndItsConfirmationRaisesTheGrantOnce) {
   Begin(false);
   phone.granted.push_back(std::string(device::kCameraPermission));
   Raise("Loaded");
@@ -146,7 +146,7 @@ TEST_F(EntryTest, TheFirstGrantOpensTheParentsWarningAndItsConfirmationRaisesThe
   EXPECT_EQ(Stack(), std::vector<std::string>{"Shop"}) << "the warning is never closed by the flow";
 }
 
-TEST_F(EntryTest, TheFirstWindowRequestOpensWhenTheManagerWasStartedElsewhere) {
+TEST_F(ShellEntryTest, TheFirstWindowRequestOpensWhenTheManagerWasStartedElsewhere) {
   Begin(true);
   auto* request = game.Asset<nelva::GameEvents::WindowIDAssetGameEvent>("ChangeWindow");
   request->Raise(Id("Map"));
