@@ -156,7 +156,7 @@ TEST_F(DialogueTest, ATapWhileTypingShowsTheRestAndATapAfterAsksForTheNextLine) 
   game.Frame(3);
   ASSERT_LT(Shown().size(), line.size());
   Tap();
-  game.Frame(2);
+  game.Frame();
   EXPECT_EQ(Shown(), line);
   EXPECT_TRUE(box->IsFinished());
   EXPECT_EQ(heard.next, 0) << "the tap that completes the text does not go on";

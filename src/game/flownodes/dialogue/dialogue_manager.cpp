@@ -122,7 +122,9 @@ void DialogueManager::Skip() {
     if (GameEvent* next = NextDialogue.Get()) next->Raise();
     return;
   }
+  // Without typing time left over either, the routine's next step writes all the rest.
   _timeBetweenChar = 0;
+  stack = 0;
 }
 
 void DialogueManager::EndDialogue(int) {

@@ -39,6 +39,7 @@ class DialogueManager : public engine::Component {
   virtual void AnimationIn();
   /// Restarts the typing with `text` in an empty box.
   void WriteMainText(const std::string& text);
+  /// The player's tap: the rest of the text at the typing's next step, or, once it is complete, the next line.
   void Skip();
   /// Slides the box out when it is in; the id is not read.
   virtual void EndDialogue(int id);
