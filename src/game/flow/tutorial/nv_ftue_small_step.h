@@ -1,6 +1,6 @@
 #pragma once
-// The tutorial's small steps, as analytics reports them: an id (an integer written as text), a name and a
-// category, whose asset name is the category's name. The graphs raise a small step's event as the child gets there.
+// The small steps of the tutorial that are reported to analytics, grouped by category, and the event that the
+// tutorial's graphs raise when one starts or finishes. A small step's `id` is text that holds an integer.
 
 #include <array>
 #include <string>
@@ -11,6 +11,7 @@
 
 namespace nelva {
 
+/// Its asset name is the category's name.
 class NVFTUEStepCategory : public DescribedAsset {
  public:
   static void Describe(engine::TypeBuilder<NVFTUEStepCategory>& type);
