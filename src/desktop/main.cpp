@@ -1,6 +1,8 @@
 // The simulated phone's program: reads the command line, starts the engine on the game's content and runs it
 // until the game quits (or for --frames frames), playing a script when one is given.
 
+#include <fmt/core.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include "desktop/phone_system.h"
 #include "desktop/phone_window.h"
 #include "desktop/pointer_input.h"
+#include "desktop/random_player.h"
 #include "desktop/screenshot.h"
 #include "desktop/script_runner.h"
 #include "engine/core/errors.h"
@@ -111,7 +114,12 @@ int main(int argc, char** argv) {
   options.contentFolder = FindContent(options.contentFolder);
 
   std::optional<desktop::Script> script;
-  if (!options.script.empty()) {
+  if (options.randomInputs > 0) {
+    options.script = fmt::format("random-player-{}.play", options.seed);
+    script = desktop::ParseScript(desktop::RandomPlayerScript(options.seed, options.randomInputs, options.width, options.height),
+                                  options.script);
+    script->relaunchAfterQuit = true;
+  } else if (!options.script.empty()) {
     try {
       script = desktop::LoadScript(options.script);
     } catch (const desktop::ScriptError& error) {

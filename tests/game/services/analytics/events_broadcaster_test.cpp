@@ -59,10 +59,11 @@ class EventsBroadcasterTest : public ::testing::Test {
 };
 
 TEST_F(EventsBroadcasterTest, NavigationRecordsCarryTheStateLeftAndTheTimeSpentThere) {
-  // The flow raises a finished step without a state before the first state starts.
+  // The flow raises steps without a state (skipped ones) before the first state starts.
+  Wait(2);
   State("StateFinished", nullptr);
   State("StateStarted", nullptr);
-  Wait(2);
+  Wait(1);
   State("StateStarted", "Menu");
   ASSERT_EQ(client.added.size(), 1u) << "a step without a state makes no record";
   EXPECT_FALSE(Last().contains("location_from"));
