@@ -1,7 +1,8 @@
 #pragma once
 // The records of the request queue: a window with its configuration and stack position, and one queued request
-// (its kind and, except for Back, its payload). Compared and hashed by value; the payload's window is a record of
-// the window manager. `WindowIdAndNavigationQueueAction` pairs an identifier with a queue action; nothing uses it.
+// (its kind and its payload: for Back, the popup that was on top when it was asked for, if any). Compared and hashed by value;
+// the payload's window is a record of the window manager. `WindowIdAndNavigationQueueAction` pairs an identifier with a queue
+// action; nothing uses it.
 
 #include <cstddef>
 #include <optional>
@@ -37,7 +38,7 @@ struct WindowAndNavigationAction {
   std::string ToString() const;
 
   window_manager::NavigationAction NavigationAction = window_manager::NavigationAction::NavigateTo;
-  std::optional<window_manager::WindowAndConfiguration> WindowAndConfiguration;  ///< none for Back
+  std::optional<window_manager::WindowAndConfiguration> WindowAndConfiguration;  ///< Back: the popup it is meant for
 };
 
 struct WindowIdAndNavigationQueueAction {

@@ -446,7 +446,11 @@ void WindowManager::Back(bool force, NavigationActionPriority navigationActionPr
     Error(kNotInitialized);
     return;
   }
-  if (!ApplyPriority(navigationActionPriority, WindowAndNavigationAction{NavigationAction::Back, std::nullopt},
+  // A back queued while a popup is on top is meant for that popup: it carries it, so that it does not go back in
+  // the graph instead once the popup has closed some other way.
+  std::optional<WindowAndConfiguration> meantFor;
+  if (!PopupStack.empty()) meantFor = WindowAndConfiguration{PopupStack.front(), std::nullopt, 0};
+  if (!ApplyPriority(navigationActionPriority, WindowAndNavigationAction{NavigationAction::Back, meantFor},
                      "Window manager not in stable condition. Aborting back.")) {
     return;
   }
@@ -609,6 +613,12 @@ void WindowManager::ProcessNavigationAction(const WindowAndNavigationAction& req
       break;
     case NavigationAction::Back:
       Debug("Processing navigation queue: Back");
+      if (auto* popup = dynamic_cast<PopupWindow*>(window);
+          popup && std::find(PopupStack.begin(), PopupStack.end(), popup) == PopupStack.end()) {
+        Info("The popup a queued back was meant for is closed already: " + Text(popup) + ". Skipping.");
+        Refuse();
+        break;
+      }
       Back(true, NavigationActionPriority::ExecuteIfReady);
       break;
     case NavigationAction::ClosePopup:

@@ -233,5 +233,25 @@ TEST_F(PopupsTest, ClosingACoveredPopupWithAnExitLetsTheQueueGoOn) {
   EXPECT_TRUE(manager->IsReady());
 }
 
+// A back asked for while a popup is on top is meant for that popup. Two of them queued while it opens (two
+// presses, or two handlers of one press) close it once: the second finds it closed and is dropped, where it would
+// have gone back in the graph.
+TEST_F(PopupsTest, ABackQueuedForAPopupThatClosedMeanwhileIsDropped) {
+  const std::string animated = std::string(", ") + kTransitions;
+  Write({Nav("Home", 1, {"Map"}), Nav("Map", 2, {"Home"}), Popup("Info", animated, "views/animated")});
+  Start("Home");
+  manager->NavigateTo(Id("Map"));
+  game.Frame(12);
+  manager->NavigateTo(Id("Info"));
+  ASSERT_FALSE(manager->IsReady()) << "Info's entry plays";
+  manager->Back(true);
+  manager->Back(true);
+  game.Frame(30);
+  EXPECT_TRUE(Stack().empty());
+  EXPECT_EQ(Showing(), (std::vector<std::string>{"Map"}));
+  EXPECT_TRUE(game.Logged("The popup a queued back was meant for is closed already: " + Text("Info")));
+  EXPECT_TRUE(manager->IsReady());
+}
+
 }  // namespace
 }  // namespace windows_test
