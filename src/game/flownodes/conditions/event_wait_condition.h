@@ -42,6 +42,11 @@ class EventWaitCondition<Event, Expected, std::tuple<A...>> : public ConditionsA
   };
 
   explicit EventWaitCondition(ContentParameters params) : _params(std::move(params)) {}
+  ~EventWaitCondition() override {
+    for (const Wait& wait : waits) {
+      if (Event* event = wait.event.Get()) event->UnregisterListener(this);
+    }
+  }
 
   std::span<IContentParameter* const> Parameters() override { return _params.View(); }
   engine::Callback<A...> GetExecute() const { return {}; }
