@@ -39,7 +39,6 @@ class ContentParameters {
   }
 
   std::span<IContentParameter* const> View() const { return pointers_; }
-  const std::vector<ContentParameter>& Entries() const { return entries_; }
 
  private:
   void Point() {
