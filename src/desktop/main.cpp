@@ -1,10 +1,13 @@
 // The simulated phone's program: reads the command line, starts the engine on the game's content and runs it
 // until the game quits (or for --frames frames), playing a script when one is given.
 
+#include <fmt/core.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "desktop/data_folder.h"
@@ -13,6 +16,7 @@
 #include "desktop/phone_system.h"
 #include "desktop/phone_window.h"
 #include "desktop/pointer_input.h"
+#include "desktop/random_player.h"
 #include "desktop/screenshot.h"
 #include "desktop/script_runner.h"
 #include "engine/core/errors.h"
@@ -103,6 +107,18 @@ class Program final : public desktop::ScriptHost {
   std::string firstScene_;
 };
 
+/// Writes a random player's script that failed into the working folder, so that it can be played again with
+/// --script (and screenshots added to it).
+void KeepRandomScript(const std::string& text, const std::string& file) {
+  std::ofstream out(file, std::ios::binary);
+  out << text;
+  if (out.flush()) {
+    std::fprintf(stderr, "the script is kept in %s: play it again with --script %s\n", file.c_str(), file.c_str());
+  } else {
+    std::fprintf(stderr, "the script could not be written to %s\n", file.c_str());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,7 +127,12 @@ int main(int argc, char** argv) {
   options.contentFolder = FindContent(options.contentFolder);
 
   std::optional<desktop::Script> script;
-  if (!options.script.empty()) {
+  std::string randomScript;
+  if (options.randomInputs > 0) {
+    options.script = fmt::format("random-player-{}.play", options.seed);
+    randomScript = desktop::RandomPlayerScript(options.seed, options.randomInputs, options.width, options.height);
+    script = desktop::ParseScript(randomScript, options.script);
+  } else if (!options.script.empty()) {
     try {
       script = desktop::LoadScript(options.script);
     } catch (const desktop::ScriptError& error) {
@@ -175,6 +196,7 @@ int main(int argc, char** argv) {
     const desktop::ScriptRunner::Status status = runner->Finish();
     if (status == desktop::ScriptRunner::Status::Failed) {
       std::fprintf(stderr, "%s\n", runner->Failure().c_str());
+      if (!randomScript.empty()) KeepRandomScript(randomScript, options.script);
       return 1;
     }
     if (status == desktop::ScriptRunner::Status::Running) {

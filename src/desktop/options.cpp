@@ -26,7 +26,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
   app.add_option("--seed", options.seed, "The seed of every random choice");
   app.add_flag("--headless", options.headless, "Run without a window, as fast as the machine allows");
   app.add_option("--frames", options.frames, "Stop after this many frames");
-  app.add_option("--script", options.script, "Play a script, one command a line");
+  auto* script = app.add_option("--script", options.script, "Play a script, one command a line");
+  app.add_option("--random-player", options.randomInputs,
+                 "Play this many random inputs from --seed, as a child's hands would, then reach the menu")
+      ->check(CLI::PositiveNumber)
+      ->excludes(script);
   app.add_option("--scene", options.scene, "Start in this scene of the content instead of the game's (a developer scene)");
   try {
     app.parse(argc, argv);

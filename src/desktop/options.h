@@ -17,6 +17,7 @@ struct Options {
   bool headless = false;
   long frames = -1;  ///< -1: until the game quits
   std::string script;
+  long randomInputs = 0;        ///< above 0: a random player's script of this many inputs, from `seed`
   std::string scene = "start";  ///< the scene the game starts in
 };
 

@@ -52,6 +52,8 @@ constexpr Command kCommands[] = {
     {"answer-dialog", ScriptVerb::AnswerDialog, "allow|deny|deny-forever"},
     {"look-at", ScriptVerb::LookAt, "NAME [SECONDS]", kAtTurningSpeed},
     {"walk-to", ScriptVerb::WalkTo, "NAME [DISTANCE]", 0, 1.0f},
+    {"reach", ScriptVerb::Reach, "NAME [VIA...]"},
+    {"relaunch-after-quit", ScriptVerb::RelaunchAfterQuit, ""},
 };
 
 struct KeyWord {
@@ -239,6 +241,21 @@ Script ParseScript(std::string_view text, const std::string& file) {
     }
     if (!command) reader.Fail(fmt::format("unknown command \"{}\"", words[0]));
 
+    if (command->verb == ScriptVerb::Reach) {
+      // The one command with any number of arguments: the object, then the buttons on the way to it.
+      if (words.size() < 2) reader.Fail("reach takes NAME [VIA...], not 0 arguments");
+      ScriptStep step;
+      step.verb = ScriptVerb::Reach;
+      step.line = number;
+      for (std::size_t i = 1; i < words.size(); ++i) {
+        if (words[i].empty()) reader.Fail("the name is empty");
+        (i == 1 ? step.name : step.via.emplace_back()) = words[i];
+      }
+      played = true;
+      script.steps.push_back(std::move(step));
+      continue;
+    }
+
     int required = 0;
     const std::vector<std::string_view> slots = Slots(command->usage, required);
     const int given = static_cast<int>(words.size()) - 1;
@@ -253,6 +270,10 @@ Script ParseScript(std::string_view text, const std::string& file) {
     step.amount = command->defaultAmount;
     for (int i = 0; i < given; ++i) reader.Assign(step, slots[i], words[i + 1]);
 
+    if (step.verb == ScriptVerb::RelaunchAfterQuit) {
+      script.relaunchAfterQuit = true;
+      continue;
+    }
     if (step.verb == ScriptVerb::Screenshot) CheckFile(reader, step.name);
     if (step.verb == ScriptVerb::Fixture && played) {
       reader.Fail("fixture must come before every command that plays: it fills the data folder before the game starts");

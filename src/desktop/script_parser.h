@@ -44,6 +44,8 @@ enum class ScriptVerb {
   AnswerDialog,
   LookAt,
   WalkTo,
+  Reach,
+  RelaunchAfterQuit,
 };
 
 /// The answers of a system dialog, in the order the phone shows them.
@@ -66,12 +68,16 @@ struct ScriptStep {
   float amount = 0;  ///< pinch (positive spreads the fingers), twist (degrees), walk-to's distance (metres)
   engine::Key key = engine::Key::Forward;
   DialogAnswer answer = DialogAnswer::Allow;
+  std::vector<std::string> via;  ///< reach: the buttons it presses on its way, in order of preference
 };
 
 struct Script {
   std::string file;              ///< as given, for messages
   std::filesystem::path folder;  ///< the script's folder: fixtures are found in its fixtures/
   std::vector<ScriptStep> steps;
+  /// When the game quits before the end, it is launched again and the command in play starts over (a random
+  /// player's child relaunches the app; the script's `relaunch-after-quit` line); otherwise the script fails.
+  bool relaunchAfterQuit = false;
 };
 
 /// A script that cannot be read; what() is "FILE:LINE: what is wrong".

@@ -162,6 +162,8 @@ void ScriptRunner::Next() {
   phase_ = 0;
   elapsed_ = 0;
   reachedEnd_ = false;
+  reachStage_ = ReachStage::Look;
+  reachTries_ = 0;
 }
 
 ScriptRunner::Status ScriptRunner::Prepare(const std::filesystem::path& dataFolder) {
@@ -196,8 +198,19 @@ ScriptRunner::Status ScriptRunner::BeforeFrame(double seconds) {
   if (status_ == Status::Finished) return status_;
   const bool quit = !engine::Engine::Running() || engine::Engine::Current().QuitRequested();
   if (quit && index_ < script_.steps.size() && script_.steps[index_].verb != ScriptVerb::Restart) {
-    Fail(fmt::format("the game quit before the script ended (during line {})", blameLine_));
-    return status_;
+    if (!script_.relaunchAfterQuit) {
+      Fail(fmt::format("the game quit before the script ended (during line {})", blameLine_));
+      return status_;
+    }
+    engine::Log::Info("script: the game quit during line {}; it is launched again", blameLine_);
+    if (const std::string problem = host_.Restart(); !problem.empty()) {
+      Fail("the game cannot start again: " + problem);
+      return status_;
+    }
+    phase_ = 0;
+    elapsed_ = 0;
+    reachedEnd_ = false;
+    reachStage_ = ReachStage::Look;
   }
   while (index_ < script_.steps.size()) {
     const ScriptStep& step = script_.steps[index_];
@@ -291,6 +304,7 @@ ScriptRunner::Outcome ScriptRunner::Play(const ScriptStep& step, double seconds)
       input.MoveFinger(kFinger, reachedEnd_ ? start_ + step.delta : start_ + step.delta * static_cast<float>(share));
       return Outcome::Again;
     }
+    case ScriptVerb::Reach: return Reach(step);
     case ScriptVerb::Pinch: input.AddPinch(step.amount); return Outcome::Last;
     case ScriptVerb::Twist: input.AddTwist(step.amount); return Outcome::Last;
     case ScriptVerb::Back:
@@ -338,9 +352,10 @@ ScriptRunner::Outcome ScriptRunner::Play(const ScriptStep& step, double seconds)
     case ScriptVerb::Resume: engine.NotifyPause(false); return Outcome::Last;
     case ScriptVerb::FocusLost: engine.NotifyFocus(false); return Outcome::Last;
     case ScriptVerb::FocusGained: engine.NotifyFocus(true); return Outcome::Last;
-    case ScriptVerb::Restart: return Outcome::Last;  // done above
-    case ScriptVerb::Fixture: return Outcome::Done;  // copied by Prepare, before the game started
-    case ScriptVerb::Scene: return Outcome::Done;    // taken by Prepare, before the game started
+    case ScriptVerb::Restart: return Outcome::Last;            // done above
+    case ScriptVerb::Fixture: return Outcome::Done;            // copied by Prepare, before the game started
+    case ScriptVerb::Scene: return Outcome::Done;              // taken by Prepare, before the game started
+    case ScriptVerb::RelaunchAfterQuit: return Outcome::Done;  // a setting of the whole script, read with it
     case ScriptVerb::AnswerDialog: {
       const std::string problem = host_.AnswerSystemDialog(step.answer);
       return problem.empty() ? Outcome::Last : Fail(problem);
@@ -623,6 +638,51 @@ ScriptRunner::Outcome ScriptRunner::MoveTowards(const ScriptStep& step, double s
   if (elapsed_ + seconds > kGiveUpAfter) {
     return Fail(
         fmt::format("the phone did not {} \"{}\" within {:.0f} s", walk ? "get to" : "turn to", object->Path(), kGiveUpAfter));
+  }
+  return Outcome::Again;
+}
+
+ScriptRunner::Outcome ScriptRunner::Reach(const ScriptStep& step) {
+  // A player who wants to get somewhere presses the button that leads on, or back, and looks again.
+  constexpr int kMostPresses = 20;
+  constexpr double kSettleSeconds = 1.5;
+  engine::Input& input = engine::Engine::Current().input;
+  switch (reachStage_) {
+    case ReachStage::Look: {
+      const Sighting target = Look(step.name, false);
+      if (target.problem.empty()) return Outcome::Done;
+      if (reachTries_ == kMostPresses) {
+        return Fail(fmt::format("\"{}\" was not reached after {} presses: {}", step.name, kMostPresses, target.problem));
+      }
+      ++reachTries_;
+      reachTapped_ = false;
+      for (const std::string& via : step.via) {
+        const Sighting button = Look(via, true);
+        if (!button.problem.empty()) continue;
+        point_ = button.centre;
+        reachTapped_ = true;
+        break;
+      }
+      if (reachTapped_) {
+        input.PressFinger(kFinger, point_);
+      } else {
+        input.SetKey(engine::Key::Back, true);
+      }
+      reachStage_ = ReachStage::Release;
+      return Outcome::Again;
+    }
+    case ReachStage::Release:
+      if (reachTapped_) {
+        input.ReleaseFinger(kFinger, point_);
+      } else {
+        input.SetKey(engine::Key::Back, false);
+      }
+      reachStage_ = ReachStage::Settle;
+      reachSettleFrom_ = elapsed_;
+      return Outcome::Again;
+    case ReachStage::Settle:
+      if (elapsed_ - reachSettleFrom_ + kTimeSlack >= kSettleSeconds) reachStage_ = ReachStage::Look;
+      return Outcome::Again;
   }
   return Outcome::Again;
 }

@@ -105,6 +105,9 @@ class ScriptRunner {
   /// Turns the simulated phone (look-at), or walks and turns it (walk-to), a frame's step before a frame of
   /// `seconds`, until the object is in the middle of its view.
   Outcome MoveTowards(const ScriptStep& step, double seconds, bool walk);
+  /// reach: until the object shows, presses the first of its buttons that shows, else the back key, and lets the
+  /// game settle after each press.
+  Outcome Reach(const ScriptStep& step);
 
   Script script_;
   ScriptHost& host_;
@@ -120,6 +123,11 @@ class ScriptRunner {
   engine::Vector2 start_{0}, point_{0};
   bool reachedEnd_ = false;         ///< a drag has made its last move
   engine::Vector2 startAngles_{0};  ///< a look-at: the phone's yaw and pitch when it began
+  enum class ReachStage { Look, Release, Settle };
+  ReachStage reachStage_ = ReachStage::Look;
+  int reachTries_ = 0;        ///< the presses a reach has made
+  bool reachTapped_ = false;  ///< its last press was a tap (else the back key)
+  double reachSettleFrom_ = 0;
 
   engine::LogSink previousSink_;
   mutable std::mutex linesMutex_;  ///< lines may be logged from other threads

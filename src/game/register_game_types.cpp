@@ -4,6 +4,7 @@
 #include "engine/scene/register_engine_types.h"
 #include "game/flow/register_flow_layer_types.h"
 #include "game/flownodes/register_flownodes_types.h"
+#include "game/flownodes/register_guidance_types.h"
 #include "game/foundation/register_foundation_types.h"
 #include "game/items/register_items_types.h"
 #include "game/services/register_services_types.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
   RegisterFlowLayerTypes();
   RegisterItemsTypes();
   RegisterWorldTypes();
+  RegisterGuidanceTypes();
   RegisterFlowNodesTypes();
   RegisterServicesTypes();
   RegisterShellTypes();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,6 +66,16 @@ TEST(ScriptParser, LookAtTurnsAtThePhonesSpeedAndWalkToStopsAMetreAwayUnlessTold
   EXPECT_EQ(script.steps[3].amount, 2.5f);
 }
 
+TEST(ScriptParser, ReachTakesItsGoalAndAnyNumberOfButtonsOnTheWay) {
+  const Script script = ParseScript("reach Menu\nreach \"Menu/Globe\" Play \"Choice/OK\" Allow", "reach.play");
+  ASSERT_EQ(script.steps.size(), 2u);
+  EXPECT_EQ(script.steps[0].verb, ScriptVerb::Reach);
+  EXPECT_EQ(script.steps[0].name, "Menu");
+  EXPECT_TRUE(script.steps[0].via.empty());
+  EXPECT_EQ(script.steps[1].name, "Menu/Globe");
+  EXPECT_EQ(script.steps[1].via, (std::vector<std::string>{"Play", "Choice/OK", "Allow"}));
+}
+
 TEST(ScriptParser, RefusesABadLineNamingItsLine) {
   struct Case {
     const char* text;
@@ -95,6 +106,8 @@ TEST(ScriptParser, RefusesABadLineNamingItsLine) {
       {"screenshot shot.jpg", 1, "must end in .png"},
       {"screenshot /tmp/shot.png", 1, "must be relative"},
       {"screenshot ../shot.png", 1, "must stay inside"},
+      {"reach", 1, "reach takes NAME [VIA...], not 0 arguments"},
+      {"reach Menu \"\"", 1, "the name is empty"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -222,6 +223,48 @@ TEST_F(ScriptRunnerTest, BackPinchesAndTwistsReachTheInputForAFrameEach) {
   ASSERT_EQ(Play("back\npinch -1.5\ntwist 30"), Status::Finished) << failure;
   EXPECT_EQ(back, (std::vector<bool>{true, false, false, false}));
   EXPECT_EQ(gestures, (std::vector<std::pair<float, float>>{{0, 0}, {0, 0}, {-1.5f, 0}, {0, 30}}));
+}
+
+// A reach presses the first of its buttons that shows, else back, and looks again 1.5 s later; it gives up after
+// twenty presses with why its goal does not show.
+TEST_F(ScriptRunnerTest, AReachPressesTheWayOnOrBackUntilItsGoalShows) {
+  At(3, [this] { targets.targets.push_back({game.Engine().CreateObject("Goal"), {300, 600, 100, 100}}); });
+  ASSERT_EQ(Play("reach Goal Missing Play\nreach Goal Play"), Status::Finished) << failure;
+  ASSERT_EQ(seen.size(), 2u) << "one tap on the way, none once it shows";
+  EXPECT_EQ(seen[0].position, (Vector2{200, 240}));
+  EXPECT_EQ(played, 92) << "press, release and 1.5 s of settling";
+
+  seen.clear();
+  back.clear();
+  EXPECT_EQ(Play("reach Nowhere"), Status::Failed);
+  EXPECT_EQ(failure, "test.play:1: \"Nowhere\" was not reached after 20 presses: there is no object \"Nowhere\"");
+  EXPECT_EQ(std::count(back.begin(), back.end(), true), 20) << "back each time: no button was given";
+  EXPECT_TRUE(seen.empty());
+}
+
+// A game that quits before the end fails the script, unless the script relaunches it: then the command in play
+// starts over in the new game.
+TEST_F(ScriptRunnerTest, AQuitFailsTheScriptUnlessItRelaunchesTheGame) {
+  At(5, [this] { game.Engine().RequestQuit(); });
+  EXPECT_EQ(Play("wait 0.5\nwait 0.5"), Status::Failed);
+  EXPECT_EQ(failure, "test.play:1: the game quit before the script ended (during line 1)");
+
+  Restart();
+  ScriptRunner runner(desktop::ParseScript("relaunch-after-quit\nwait 0.5\ntap Play", "test.play"), *this,
+                      game.Folder() / "shots");
+  At(5, [this] { game.Engine().RequestQuit(); });
+  Status status = runner.Prepare(game.Folder() / "data");
+  int frames = 0;
+  for (; frames < 200 && status == Status::Running; ++frames) {
+    status = runner.BeforeFrame(1.0 / 60.0);
+    if (status != Status::Running) break;
+    game.Frame();
+    for (const engine::Touch& touch : game.Engine().input.Touches()) seen.push_back({touch.phase, touch.position});
+  }
+  EXPECT_EQ(status, Status::Finished) << runner.Failure();
+  EXPECT_EQ(restarts, 2) << "the test's own, and the relaunch";
+  EXPECT_GT(frames, 5 + 30) << "the wait started over";
+  ASSERT_EQ(seen.size(), 2u) << "and the tap came after it, in the new game";
 }
 
 TEST_F(ScriptRunnerTest, ChecksTextsAndTheLogInOrder) {

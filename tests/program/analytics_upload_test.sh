@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Plays the main road on the real program, headless, with the analytics address set to a small server on
-# 127.0.0.1, and pauses the app at the end: the records of the journey reach the server in the release table,
-# and leave the buffer.
+# Plays two journeys on the real program, headless, with the analytics address set to a small server on
+# 127.0.0.1, and pauses the app at the end of each: the main road and a chest, then an outfit completed and put
+# on. The records of both reach the server in the release table, and leave the buffer. The tutorial's own
+# records wait for the tutorial.
 set -euo pipefail
 program=$1
 main_road=$2
@@ -35,21 +36,46 @@ server=$!
 for _ in $(seq 50); do [ -s "$work/port" ] && break; sleep 0.1; done
 [ -s "$work/port" ] || { echo "the test server did not start"; exit 1; }
 
+# The road, then a chest of the board.
 {
   cat "$main_road"
-  printf '\nwait 3\npause\nwait 1\nresume\n'
-} >"$work/journey.play"
-# The journey's fixtures come with it.
+  cat <<'PLAY'
+
+wait-for "HotspotPopupWindow (Trelvix.WindowManager.WindowIDAsset)/Frame/MoreInfo" 10
+wait 0.5
+back
+wait-gone "HotspotPopupWindow (Trelvix.WindowManager.WindowIDAsset)/Frame/MoreInfo"
+wait-gone "NextCareerWindow (Trelvix.WindowManager.WindowIDAsset)/Frame/Track" 6
+wait 0.5
+walk-to SavannaBoard/Chests/ChestBirdBook 0.35
+key down 0.6
+look-at SavannaBoard/Chests/ChestBirdBook
+tap SavannaBoard/Chests/ChestBirdBook
+wait-for "ItemUnlockedWindow (Trelvix.WindowManager.WindowIDAsset)/Frame" 5
+PLAY
+} >"$work/road.play"
+# Three finds complete an outfit, which the dress-up then puts on.
+cp "$(dirname "$main_road")/dress_up.play" "$work/dressing.play"
+# The journeys' fixtures come with them.
 cp -r "$(dirname "$main_road")/fixtures" "$work/"
-mkdir -p "$work/data" "$work/shots"
-NELVA_ANALYTICS_URL="http://127.0.0.1:$(cat "$work/port")" NELVA_ANALYTICS_WRITE_KEY="0000/test" \
-  NELVA_SCREENSHOT_DIR="$work/shots" "$program" --headless --script "$work/journey.play" --data-dir "$work/data" \
-  2>"$work/log" || {
-  cat "$work/log"
-  echo "the journey failed"
-  exit 1
+
+journey() {
+  printf '\nwait 3\npause\nwait 1\nresume\n' >>"$work/$1.play"
+  mkdir -p "$work/$1" "$work/shots"
+  NELVA_ANALYTICS_URL="http://127.0.0.1:$(cat "$work/port")" NELVA_ANALYTICS_WRITE_KEY="0000/test" \
+    NELVA_SCREENSHOT_DIR="$work/shots" "$program" --headless --script "$work/$1.play" --data-dir "$work/$1" \
+    2>"$work/$1.log" || {
+    cat "$work/$1.log"
+    echo "the journey $1 failed"
+    exit 1
+  }
+  if grep -q "127.0.0.1" "$work/$1.log"; then
+    echo "the analytics address was logged"
+    exit 1
+  fi
 }
-grep -q "127.0.0.1" "$work/log" && { echo "the analytics address was logged"; exit 1; }
+journey road
+journey dressing
 
 python3 - "$work/received" <<'PY'
 import json, sys
@@ -59,14 +85,20 @@ assert paths == {"/nelva_travel/all_events_live"}, paths
 assert all(r["key"] == "0000/test" for r in requests)
 records = [record for r in requests for record in r["body"]["records"]]
 kinds = {record["event_name"] for record in records}
-for kind in ["session_start", "navigation", "content_unlock", "picture_taken"]:
+for kind in ["session_start", "navigation", "content_unlock", "objective_completed", "dress_up_updated",
+             "picture_taken"]:
     assert kind in kinds, (kind, kinds)
 states = [r.get("location_to") for r in records if r["event_name"] == "navigation"]
-assert "Menu" in states and "Board" in states, states
+assert "Menu" in states and "Board" in states and "ItemUnlockedWindow" in states, states
 lion = [r for r in records if r["event_name"] == "content_unlock"]
 assert lion and lion[0]["content_id"] == "lion" and lion[0]["destination_name"] == "Savanna", lion
+book = [r for r in records if r["event_name"] == "objective_completed"]
+objectives = {(r["objective_type"], r["content_id"]) for r in book}
+assert objectives == {("Item", "item_bird_book"), ("Outfit", "career_explorer")}, book
+dressed = [(r["old_outfit"], r["new_outfit"]) for r in records if r["event_name"] == "dress_up_updated"]
+assert ("career_startup_nelva", "career_explorer_nelva") in dressed, dressed
 print(len(records), "records:", ", ".join(sorted(kinds)))
 PY
 # Only the session's end, recorded as the program quit, waits for the next run.
-[ "$(wc -l <"$work/data/analytics/buffer")" -eq 1 ] || { echo "accepted records are still buffered"; exit 1; }
+[ "$(wc -l <"$work/road/analytics/buffer")" -eq 1 ] || { echo "accepted records are still buffered"; exit 1; }
 echo "ok"

@@ -22,8 +22,10 @@
 #include "game/flow/timeline/timeline_player_controller.h"
 #include "game/flow/timeline/wait_event_tracks.h"
 #include "game/flow/timeline/wait_game_event_track.h"
+#include "game/flow/tutorial/ftue_step_initializer.h"
 #include "game/flow/tutorial/ftue_step_provider.h"
 #include "game/flow/tutorial/ftue_timeline_dealer.h"
+#include "game/flow/tutorial/nv_ftue_small_step.h"
 #include "game/flow/variables/global_data_save.h"
 
 namespace nelva {
@@ -87,6 +89,10 @@ void RegisterFlowLayerTypes() {
   engine::Register<FtueStepProvider>("NelvaTeam.FTUE.FtueStepProvider");
   engine::Register<FtueTimelineDealer>("NelvaTeam.Timeline.FtueTimelineDealer");
   RegisterEventFamily<FtueStepGameEvent>("NelvaTeam.FTUE.FtueStepGameEvent");
+  engine::Register<FtueStepInitializer>("NelvaTravel.FTUE.FtueStepInitializer");
+  engine::Register<NVFTUEStepCategory>("NelvaTravel.FTUE.NVFTUEStepCategory");
+  engine::Register<NVFTUESmallStep>("NelvaTravel.FTUE.NVFTUESmallStep");
+  RegisterEventFamily<FTUESmallStepAnalyticGameEvent>("NelvaTravel.FTUE.FTUESmallStepAnalyticGameEvent");
 }
 
 }  // namespace nelva

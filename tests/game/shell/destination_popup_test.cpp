@@ -42,7 +42,7 @@ class DestinationPopupTest : public ShellGame {
   std::string Shown() { return On<engine::Text>("Destination", "Text")->text; }
 };
 
-TEST_F(DestinationPopupTest, APinOpensThePopupOnceAndAnotherPinReusesItTheTravelControlAsksOnce) {
+TEST_F(DestinationPopupTest, APinOpensThePopupOnceAnotherReusesItTheTravelControlAsksOnceAndAGonePinClosesIt) {
   Start(R"({"parserVersion": 1, "activeHotspots": ["h1", "h6"]})");
   game.Load("pins", engine::LoadSceneMode::Additive);
   Choose("Land");
@@ -61,6 +61,13 @@ TEST_F(DestinationPopupTest, APinOpensThePopupOnceAndAnotherPinReusesItTheTravel
   popup->ChangeToHUD();
   Asset<nelva::GameStateBooleanGameEvent>("EnqueueState")->UnregisterListener(&requests);
   EXPECT_EQ(requests.asked, (Names{"Somewhere"}));
+
+  // The pins go with the globe, and the popup with them.
+  game.FindObject("SeaPin")->SetActive(false);
+  game.Frame(3);
+  EXPECT_EQ(View("Destination"), nullptr);
+  Choose("Land");
+  EXPECT_NE(On<nelva::UI_Environment>("Destination"), nullptr) << "a pin still shown opens it afresh";
 }
 
 }  // namespace

@@ -215,5 +215,23 @@ TEST_F(PopupsTest, AnImmediateCloseDuringThePreparationKeepsThePopupShut) {
   EXPECT_TRUE(manager->IsReady());
 }
 
+TEST_F(PopupsTest, ClosingACoveredPopupWithAnExitLetsTheQueueGoOn) {
+  const std::string animated = std::string(", ") + kTransitions;
+  Write(
+      {Nav("Home", 1, {}), Popup("Info", animated, "views/animated"), Popup("Card", animated, "views/animated"), Popup("Gate")});
+  Start("Home");
+  manager->NavigateTo(Id("Info"));
+  game.Frame(12);
+  manager->NavigateTo(Id("Card"));
+  game.Frame(12);
+  ASSERT_TRUE(manager->IsReady());
+  manager->ClosePopup(Id("Info"));  // under Card, with an exit of its own
+  manager->NavigateTo(Id("Gate"));  // waits behind that exit
+  game.Frame(12);
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"Gate", "Card"}));
+  EXPECT_EQ(Showing(), (std::vector<std::string>{"Home", "Card", "Gate"}));
+  EXPECT_TRUE(manager->IsReady());
+}
+
 }  // namespace
 }  // namespace windows_test

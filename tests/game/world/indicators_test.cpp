@@ -10,11 +10,16 @@
 #include "engine/scene/scene_object.h"
 #include "game/foundation/common/asset_game_events.h"
 #include "game/foundation/events/custom_game_events.h"
+#include "game/foundation/events/game_event.h"
 #include "game/items/availability/game_item_availability_asset.h"
+#include "game/items/catalogue/game_item_evt_game_event.h"
 #include "game/items/travel/hot_spot_game_item.h"
+#include "game/items/travel/travel_game_events.h"
 #include "game/register_game_types.h"
 #include "game/world/indicators/follow_indicator_target_in_screen.h"
 #include "game/world/indicators/follow_indicator_target_on_camera.h"
+#include "game/world/indicators/handler_tranform_game_item.h"
+#include "game/world/indicators/handler_tranform_outfit_game_item.h"
 #include "game/world/indicators/indicator_behaviour_base.h"
 #include "game/world/indicators/indicator_manager.h"
 #include "game/world/indicators/indicator_target.h"
@@ -89,7 +94,11 @@ class IndicatorsTest : public ::testing::Test {
   void SetUp() override {
     game.Write("assets/indicators.json", R"([
       {"$type": "IndicatorSystemIDAsset", "$names": ["Slow", "NoOff", "Near", "Free", "Loose", "LionMark", "ZebraMark"]},
-      {"$type": "IDAssetGameEvent", "$names": ["Activate", "Deactivate", "ActivateRequest", "DeactivateRequest"]},
+      {"$type": "IDAssetGameEvent", "$names": ["Activate", "Deactivate", "ActivateRequest", "DeactivateRequest", "Change"]},
+      {"$type": "HotspotGameItemGameEvent", "$name": "HotspotFtue"},
+      {"$type": "GameItemEvtGameEvent", "$names": ["OutfitFtue", "HandOut"]},
+      {"$type": "GameEvent", "$name": "InfoPressed"},
+      {"$type": "OutfitGameItem", "$names": ["Explorer", "Pilot"]},
       {"$type": "IndicatorTargetGameEvent", "$names": ["Activated", "Refreshed", "Deactivated"]},
       {"$type": "BoolGameEvent", "$names": ["Globe", "Portal"]},
       {"$type": "IndicatorTargetConfig", "$name": "SlowConfig", "data": {"onScreenLapse": 10, "offScreenLapse": 10}},
@@ -137,6 +146,22 @@ class IndicatorsTest : public ::testing::Test {
                    R"(]},
       {"name": "Chooser", "components": [{"$type": "FollowNearestTargetOutOfCamera", "manager": "Manager",
         "behaviour": "Canvas/Arrow"}]}]})");
+    // A hotspot card showing the lion, a career card showing the explorer and an information button, each pointing
+    // the tutorial at itself.
+    const std::string requests =
+        R"("OnTargetActivationRequest": "ActivateRequest", "OnTargetDeactivationRequest": "DeactivateRequest", "list": "Targets")";
+    game.Write("scenes/cards.json", R"({"objects": [
+      {"name": "LionCard", "components": [{"$type": "UI_Hotspot_Configurator", "gameItem": "Lion"},
+        {"$type": "HandlerTranformGameItem", "OnChangeToButtonColectible": "Change",
+         "transformHotspotFTUE": {"_Event": "HotspotFtue"}, "_conf": "LionCard", )" +
+                                        requests + R"(}]},
+      {"name": "ExplorerCard", "components": [{"$type": "UI_Career_Configurator", "gameItem": "Explorer"},
+        {"$type": "HandlerTranformOutfitGameItem", "OnChangeToButtonCareer": "Change",
+         "transformOutfitFTUE": {"_Event": "OutfitFtue"}, "_conf": "ExplorerCard", )" +
+                                        requests + R"(}]},
+      {"name": "InfoButton", "components": [{"$type": "GetTransformGameItemHandler", "OnChangeToButton": "Change",
+        "transformHandler": {"_Event": "HandOut"}, "OnPressedHotspotInfoButton": {"_Event": "InfoPressed"}, )" +
+                                        requests + R"(}]}]})");
     // The target stands ahead, its renderer wherever a test puts it.
     game.Write("scenes/render.json", R"({"objects": [
       {"name": "Camera", "components": [{"$type": "Camera", "isMain": true}]},
@@ -354,6 +379,42 @@ TEST_F(IndicatorsTest, ToolsTurnGameSituationsIntoRequests) {
   portal->Raise(false);
   EXPECT_EQ(requests.log, (Names{"ActivateRequest:LionMark", "ActivateRequest:Free", "DeactivateRequest:Free",
                                  "DeactivateRequest:Near", "ActivateRequest:Near"}));
+}
+
+// The transform tools point at their own object, which gets a target of its own: the card tools only for the item
+// their card shows, the button for any item; each lets its target go again on request.
+TEST_F(IndicatorsTest, TheTransformToolsPointAtTheirOwnObjectForTheirCardsItem) {
+  Requests requests;
+  for (const char* name : {"ActivateRequest", "DeactivateRequest", "Change"}) {
+    game.Engine().assets.Find<nelva::IDAssetGameEvent>(name)->RegisterListener(&requests);
+  }
+  game.Load("cards", engine::LoadSceneMode::Additive);
+  auto* hotspots = game.Engine().assets.Find<nelva::HotspotGameItemGameEvent>("HotspotFtue");
+  auto* outfits = game.Engine().assets.Find<nelva::GameItemEvtGameEvent>("OutfitFtue");
+  hotspots->Raise(Ref<nelva::HotSpotGameItem>(game.Asset<nelva::HotSpotGameItem>("Zebra")));
+  outfits->Raise(Ref<nelva::GameItem>(game.Asset<nelva::GameItem>("Pilot")));
+  EXPECT_TRUE(requests.log.empty()) << "not the cards' items";
+  EXPECT_EQ(list->GetIndicatorTargetByTransform(Ref<engine::SceneObject>(game.FindObject("LionCard"))).Get(), nullptr);
+
+  hotspots->Raise(Ref<nelva::HotSpotGameItem>(game.Asset<nelva::HotSpotGameItem>("Lion")));
+  outfits->Raise(Ref<nelva::GameItem>(game.Asset<nelva::GameItem>("Explorer")));
+  game.Engine().assets.Find<nelva::GameItemEvtGameEvent>("HandOut")->Raise(
+      Ref<nelva::GameItem>(game.Asset<nelva::GameItem>("Pilot")));
+  ASSERT_EQ(requests.log.size(), 6u);
+  std::vector<std::string> ids;
+  for (const char* card : {"LionCard", "ExplorerCard", "InfoButton"}) {
+    const IndicatorTarget* target = list->GetIndicatorTargetByTransform(Ref<engine::SceneObject>(game.FindObject(card))).Get();
+    ASSERT_NE(target, nullptr) << card;
+    ids.push_back(target->referenceID()->Name());
+  }
+  EXPECT_EQ(requests.log, (Names{"Change:" + ids[0], "ActivateRequest:" + ids[0], "Change:" + ids[1], "ActivateRequest:" + ids[1],
+                                 "Change:" + ids[2], "ActivateRequest:" + ids[2]}));
+
+  requests.log.clear();
+  game.Find<nelva::HandlerTranformGameItem>("LionCard")->Deactivate();
+  game.Find<nelva::HandlerTranformOutfitGameItem>("ExplorerCard")->Deactivate();
+  game.Engine().assets.Find<nelva::GameEvent>("InfoPressed")->Raise();
+  EXPECT_EQ(requests.log, (Names{"DeactivateRequest:" + ids[0], "DeactivateRequest:" + ids[1], "DeactivateRequest:" + ids[2]}));
 }
 
 // The arrow stands on a rectangle of half-size 0.8 times the screen's half-size (216 x 384 round 270, 480), in the

@@ -193,6 +193,9 @@ TEST(InsideOut, CountsCrossingsAndEndsAtThinWalls) {
   EXPECT_EQ(test->CountCrossings({-5, 0, 0}, {0, 0, 0}), 1)
       << "into the rock: odd, another region (a cast never hits the shape it starts in)";
   EXPECT_EQ(test->CountCrossings({9, 0, 0}, {10.004f, 0, 0}), 2) << "the sheet, there and back, and then no more";
+  // Ending inside the sheet: a step past its near face lands beyond the end point, where a cast back toward the end
+  // would meet its far face again and again. The pass ends there instead.
+  EXPECT_EQ(test->CountCrossings({9, 0, 0}, {10, 0, 0}), 1) << "in through the near face; the cast back starts inside it";
   game.Frame(2);
   EXPECT_EQ(game.Errors(), 0);
 }

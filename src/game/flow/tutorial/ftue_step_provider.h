@@ -29,7 +29,7 @@ class FtueStepProvider : public DescribedAsset {
   virtual void HandlePostReset();
 
   /// Restores the progress: every saved step finished, and the step after the last saved one started.
-  void Init();
+  virtual void Init();
   /// The first step of that exact asset name, or null.
   engine::Ref<FtueStep> GetFtueStep(const std::string& name) const;
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "game/flow/tutorial/nv_ftue_small_step.h"
 #include "game/services/analytics/data_asset.h"
-#include "game/services/analytics/ftue_small_step.h"
 
 namespace nelva {
 

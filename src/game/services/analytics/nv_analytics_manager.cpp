@@ -57,9 +57,9 @@ void NVAnalyticsManager::OnDestroyed() {
 void NVAnalyticsManager::Init(engine::Callback<> callback) {
   device::AnalyticsClient* client = Client();
   const NVAnalyticsUtils& account = *utils;
+  currentTable = account.GetTable();
   if (client) {
     client->SetDefaultDatabase(kDataBase);
-    currentTable = account.GetTable();
     client->SetDefaultWriteKey(account.ApiKey());
     client->SetEncryptionPhrase(account.EncryptionKey());
     client->SetDefaultTable(currentTable);

@@ -5,7 +5,6 @@
 #include "game/services/analytics/data_asset.h"
 #include "game/services/analytics/duplicate_event_checker.h"
 #include "game/services/analytics/fillers.h"
-#include "game/services/analytics/ftue_small_step.h"
 #include "game/services/analytics/nv_analytics_events_broadcaster.h"
 #include "game/services/analytics/nv_analytics_manager.h"
 #include "game/services/analytics/nv_analytics_utils.h"
@@ -37,10 +36,6 @@ void RegisterAnalyticsTypes() {
   engine::Register<NVAnalyticsFTUEConfig>("NelvaTravel.Analytics.NVAnalyticsFTUEConfig");
   engine::Register<NVAnalyticsFTUEConfig::AnalyticFTUEStep>("NelvaTravel.Analytics.NVAnalyticsFTUEConfig.AnalyticFTUEStep");
   engine::Register<NVAnalyticsEventsBroadcaster>("NelvaTravel.Analytics.NVAnalyticsEventsBroadcaster");
-
-  engine::Register<NVFTUEStepCategory>("NelvaTravel.FTUE.NVFTUEStepCategory");
-  engine::Register<NVFTUESmallStep>("NelvaTravel.FTUE.NVFTUESmallStep");
-  RegisterEventFamily<FTUESmallStepAnalyticGameEvent>("NelvaTravel.FTUE.FTUESmallStepAnalyticGameEvent");
 }
 
 }  // namespace nelva

@@ -2,6 +2,7 @@
 
 #include "engine/content/describe.h"
 #include "engine/scene/engine.h"
+#include "game/shell/shown_popup.h"
 #include "game/windows/window_manager.h"
 
 namespace nelva {
@@ -35,7 +36,16 @@ void PinBehaviour::OnDestroyed() {
   if (WindowManager* windows = WindowManager::Instance().Get()) windows->OnWindowPreShow.Remove({this, &PinBehaviour::InitPopup});
 }
 
-void PinBehaviour::OnDisabled() { current() = nullptr; }
+void PinBehaviour::OnDisabled() {
+  // The pins go with the globe: the popup one of them opened goes too, and is forgotten.
+  if (current()) {
+    WindowManager* windows = WindowManager::Instance().Get();
+    if (windows && ShownPopup(*windows, UIPopupHudSelection)) {
+      windows->ClosePopup(UIPopupHudSelection, NavigationActionPriority::ExecuteWhenReady);
+    }
+  }
+  current() = nullptr;
+}
 
 void PinBehaviour::OnEnvironmentChosenReaction(engine::Ref<EnvironmentGameItem> chosen) {
   if (chosen && chosen == environment) ShowPopUp();

@@ -1,7 +1,8 @@
 #pragma once
 // A destination's pin on the globe: when its destination is chosen it shows the destination popup, re-using the
 // one that is open (shared by all pins) or opening its window and handing the new view the destination. Any pin
-// that is disabled forgets the shared popup. Hears the choice from its creation to its destruction.
+// that is disabled (they go with the globe) closes the shared popup and forgets it. Hears the choice from its
+// creation to its destruction.
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"

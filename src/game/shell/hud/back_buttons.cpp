@@ -55,11 +55,31 @@ void MenuExitBackButton::ChangeTo(engine::Ref<GameState> state) {
 }
 
 void MenuExitBackButton::OnFrame() {
-  if (!BackKeyWentDown()) return;
+  if (BackKeyWentDown()) {
+    pressWaiting_ = false;
+    Press();
+  } else if (pressWaiting_ && PopupAnswers()) {
+    pressWaiting_ = false;
+    Press();
+  }
+}
+
+bool MenuExitBackButton::PopupAnswers() {
+  WindowManager* manager = WindowManager::Instance().Get();
+  return !manager || manager->IsReady();
+}
+
+void MenuExitBackButton::Press() {
   if (IsInFTUEMode()) {
     OpenExit();
   } else if (ThereIsPopUp()) {
-    if (GameEvents::WindowIDAssetGameEvent* request = iD.Get()) request->Raise(WindowManager::Instance()->CurrentPopup->WindowId);
+    // The popup on top answers the key once it shows; while the manager changes popups it may not yet, and
+    // the press waits for it instead of going to nobody.
+    if (!PopupAnswers()) {
+      pressWaiting_ = true;
+    } else if (GameEvents::WindowIDAssetGameEvent* request = iD.Get()) {
+      request->Raise(WindowManager::Instance()->CurrentPopup->WindowId);
+    }
   } else if (Started(_tracking)) {
     OpenExit();
   } else if (IsMenuState() && !isEarthVisible) {

@@ -2,8 +2,10 @@
 // The back key of the main screens and of popups. Every frame `MenuExitBackButton` looks at the key: in the
 // tutorial it asks to exit; with a popup open it raises the back request with that popup's identifier, which
 // only the `ActionBackPopUp` armed on that popup (while it is shown) answers; otherwise it goes back one level
-// of the game, or asks to exit from the top level. `ActionBackExitPopUp` answers the key unconditionally, for
-// the exit popup. The first must update before the other two, or one press acts twice.
+// of the game, or asks to exit from the top level. A press that comes while the manager changes popups waits
+// until the popup on top shows, rather than being raised for a popup that cannot answer it yet.
+// `ActionBackExitPopUp` answers the key unconditionally, for the exit popup. The first must update before the
+// other two, or one press acts twice.
 
 #include "engine/content/describe.h"
 #include "engine/scene/callback_list.h"
@@ -45,6 +47,12 @@ class MenuExitBackButton : public engine::Component {
   void EarthBool(bool visible) { isEarthVisible = visible; }
   void OpenExit();
   void ChangeTo(engine::Ref<GameState> state);
+  /// Acts on one press of the key, by the first rule that holds.
+  void Press();
+  /// The popup on top has been shown and answers the key: the manager is not changing windows.
+  static bool PopupAnswers();
+
+  bool pressWaiting_ = false;  ///< a press came while the popup on top could not answer it yet
 };
 
 class ActionBackPopUp : public engine::Component {

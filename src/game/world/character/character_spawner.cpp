@@ -34,6 +34,7 @@ void CharacterSpawner::Describe(engine::TypeBuilder<CharacterSpawner>& type) {
       .Field("spawnedObject", &CharacterSpawner::spawnedObject)
       .Field("respawning", &CharacterSpawner::respawning)
       .Method("PoseCharacter", &CharacterSpawner::PoseCharacter)
+      .Method("HandleChangeCurrentCharacter", &CharacterSpawner::HandleChangeCurrentCharacter)
       .Method("DestroyCurrentCharacter", &CharacterSpawner::DestroyCurrentCharacter)
       .Method("NextStep", &CharacterSpawner::NextStep);
 }

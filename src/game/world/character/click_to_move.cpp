@@ -13,7 +13,8 @@ namespace nelva {
 void ClickToMove::Describe(engine::TypeBuilder<ClickToMove>& type) {
   type.Base<UnitPlugin>()
       .Field("onTapRegistered", &ClickToMove::onTapRegistered)
-      .Field("_movementSystem", &ClickToMove::_movementSystem);
+      .Field("_movementSystem", &ClickToMove::_movementSystem)
+      .Method("SetMovementHandler", &ClickToMove::SetMovementHandler);
 }
 
 void ClickToMove::OnSetData() {

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/items/catalogue/game_item.h"
 #include "game/world/indicators/indicator_targets_list.h"
+#include "game/world/indicators/transform_indicator_requests.h"
 
 namespace nelva {
 
@@ -16,6 +17,7 @@ void GetTransformGameItemHandler::Describe(engine::TypeBuilder<GetTransformGameI
       .Field("OnPressedHotspotInfoButton", &GetTransformGameItemHandler::OnPressedHotspotInfoButton)
       .Field("list", &GetTransformGameItemHandler::list)
       .Field("gameItemIndicator", &GetTransformGameItemHandler::gameItemIndicator)
+      .Method("GetTransformGameItem", &GetTransformGameItemHandler::GetTransformGameItem)
       .Method("Deactivate", &GetTransformGameItemHandler::Deactivate);
 }
 
@@ -32,19 +34,11 @@ void GetTransformGameItemHandler::OnDisabled() {
 void GetTransformGameItemHandler::GetTransformGameItem(engine::Ref<GameItem>) {
   IndicatorTargetsList* registry = list.Get();
   if (!registry) return;
-  registry->Register(OwnerRef());
-  gameItemIndicator = registry->GetIndicatorTargetByTransform(OwnerRef());
-  const IndicatorTarget* target = gameItemIndicator.Get();
-  if (!target) return;
-  const engine::Ref<IDAsset> id = target->referenceID();
-  if (IDAssetGameEvent* change = OnChangeToButton.Get()) change->Raise(id);
-  if (IDAssetGameEvent* request = OnTargetActivationRequest.Get()) request->Raise(id);
+  gameItemIndicator = RequestIndicatorForTransform(OwnerRef(), registry, OnChangeToButton.Get(), OnTargetActivationRequest.Get());
 }
 
 void GetTransformGameItemHandler::Deactivate() {
-  const IndicatorTarget* target = gameItemIndicator.Get();
-  if (!target) return;
-  if (IDAssetGameEvent* request = OnTargetDeactivationRequest.Get()) request->Raise(target->referenceID());
+  RequestIndicatorDeactivation(gameItemIndicator, OnTargetDeactivationRequest.Get());
 }
 
 }  // namespace nelva

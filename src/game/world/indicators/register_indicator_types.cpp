@@ -10,6 +10,8 @@
 #include "game/world/indicators/follow_indicator_target_on_canvas.h"
 #include "game/world/indicators/follow_nearest_target_out_of_camera.h"
 #include "game/world/indicators/get_transform_game_item_handler.h"
+#include "game/world/indicators/handler_tranform_game_item.h"
+#include "game/world/indicators/handler_tranform_outfit_game_item.h"
 #include "game/world/indicators/indicator_behaviour_base.h"
 #include "game/world/indicators/indicator_manager.h"
 #include "game/world/indicators/indicator_manager_render.h"
@@ -51,6 +53,8 @@ void RegisterIndicatorTypes() {
   engine::Register<GetTransformGameItemHandler>(tools + "GetTransformGameItemHandler");
   engine::Register<ActivateIndicatorTargetEarthGlobe>("ActivateIndicatorTargetEarthGlobe");
   engine::Register<DeActivateIndicator>("DeActivateIndicator");
+  engine::Register<HandlerTranformGameItem>("HandlerTranformGameItem");
+  engine::Register<HandlerTranformOutfitGameItem>("HandlerTranformOutfitGameItem");
   // The game's own: a collectible's marker until its capture, and the arrow on the nearest target out of view.
   engine::Register<ActivateIndicatorTargetUntilCaptured>(tools + "ActivateIndicatorTargetUntilCaptured");
   engine::Register<FollowNearestTargetOutOfCamera>(tools + "FollowNearestTargetOutOfCamera");

@@ -28,6 +28,7 @@ void ActionTouchable::Describe(engine::TypeBuilder<ActionTouchable>& type) {
 void ActionTouchable::TouchReaction(const engine::RaycastHit& hit) {
   Touchable::TouchReaction(hit);
   _onTouch.Invoke();
+  touched();
 }
 
 void GameEvtCallerTouchable::Describe(engine::TypeBuilder<GameEvtCallerTouchable>& type) {

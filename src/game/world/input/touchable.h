@@ -2,6 +2,7 @@
 // Tap targets. The tap controller calls `Touch` on every touchable of the object that its ray hit. A touchable
 // with a cooldown reacts at most once in `cooldown` seconds of game time; a touch in between is dropped.
 
+#include "engine/core/signal.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/callback_list.h"
 #include "engine/scene/component.h"
@@ -26,7 +27,7 @@ class Touchable : public engine::Component {
   bool used_ = false;  ///< whether any touch was accepted: the first one never waits for a cooldown
 };
 
-/// Invokes its callback list when touched.
+/// Invokes its callback list when touched, then the code callbacks of `touched`.
 class ActionTouchable : public Touchable {
  public:
   static void Describe(engine::TypeBuilder<ActionTouchable>& type);
@@ -35,6 +36,7 @@ class ActionTouchable : public Touchable {
   engine::CallbackList<>& OnTouch() { return _onTouch; }
 
   engine::CallbackList<> _onTouch;
+  engine::Signal<> touched;  ///< for code, after `_onTouch`
 };
 
 /// Raises an event through its caller when touched.

@@ -26,7 +26,9 @@ void PortalEffect::Describe(engine::TypeBuilder<PortalEffect>& type) {
       .Field("currentlyVisible", &PortalEffect::currentlyVisible)
       .Method("GetMaterials", &PortalEffect::GetMaterials)
       .Method("ShowEverything", &PortalEffect::ShowEverything)
-      .Method("ShowThroughPortal", &PortalEffect::ShowThroughPortal);
+      .Method("ShowThroughPortal", &PortalEffect::ShowThroughPortal)
+      .Method("SetMaterials", static_cast<void (PortalEffect::*)(bool)>(&PortalEffect::SetMaterials))
+      .Method("SetMaterials", static_cast<void (PortalEffect::*)(int)>(&PortalEffect::SetMaterials));
 }
 
 void PortalEffect::OnWake() {

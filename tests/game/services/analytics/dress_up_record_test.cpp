@@ -52,6 +52,7 @@ TEST_F(DressUpRecordTest, AReplacedPresetIsRecordedAndADressingThatLoadedNothing
   EXPECT_EQ(client.added[0].record, expected);
 
   Dress({}, true);
+  EXPECT_EQ(entity->CurrentDressingData(), nullptr) << "the skipped record did not stop the dressing from finishing";
   EXPECT_EQ(client.added.size(), 1u);
   EXPECT_TRUE(game.Logged("finished dressing without loading a preset", engine::LogLevel::Warning));
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/engine.h"
 #include "game/flow/tutorial/ftue_step.h"
 #include "game/flow/tutorial/ftue_step_events.h"
+#include "game/flow/tutorial/nv_ftue_small_step.h"
 #include "game/foundation/events/custom_game_events.h"
 #include "game/foundation/events/game_event_handle.h"
 #include "game/foundation/flow/game_state_events.h"
@@ -15,7 +16,6 @@
 #include "game/items/travel/travel_game_events.h"
 #include "game/register_game_types.h"
 #include "game/services/analytics/analytics_manager_wrapper.h"
-#include "game/services/analytics/ftue_small_step.h"
 #include "game/services/popup_record.h"
 #include "game/windows/window_manager.h"
 #include "recording_client.h"
@@ -59,10 +59,11 @@ class EventsBroadcasterTest : public ::testing::Test {
 };
 
 TEST_F(EventsBroadcasterTest, NavigationRecordsCarryTheStateLeftAndTheTimeSpentThere) {
-  // The flow raises a finished step without a state before the first state starts.
+  // The flow raises steps without a state (skipped ones) before the first state starts.
+  Wait(2);
   State("StateFinished", nullptr);
   State("StateStarted", nullptr);
-  Wait(2);
+  Wait(1);
   State("StateStarted", "Menu");
   ASSERT_EQ(client.added.size(), 1u) << "a step without a state makes no record";
   EXPECT_FALSE(Last().contains("location_from"));

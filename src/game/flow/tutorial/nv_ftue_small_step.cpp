@@ -1,4 +1,4 @@
-#include "game/services/analytics/ftue_small_step.h"
+#include "game/flow/tutorial/nv_ftue_small_step.h"
 
 #include "engine/content/describe.h"
 

@@ -1,0 +1,164 @@
+// The shipped string tables: every language has every English text, keeps its placeholders and markup, and
+// shows only characters that the game's faces draw.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/content/content_value.h"
+#include "engine/ui/text_font.h"
+#include "engine/ui/text_layout.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kStrings = fs::path(NELVA_CONTENT_DIR) / "strings";
+
+struct Table {
+  std::string iso;
+  std::vector<std::pair<std::string, std::string>> texts;  ///< in file order
+};
+
+Table Read(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  const engine::ContentValue json = engine::ParseJson(text.str(), file.string());
+  Table table{file.stem().string(), {}};
+  for (const auto& [key, value] : json.members) table.texts.emplace_back(key, value.text);
+  return table;
+}
+
+std::vector<Table> Translations() {
+  std::vector<Table> tables;
+  for (const fs::directory_entry& entry : fs::directory_iterator(kStrings)) {
+    if (entry.path().extension() == ".json" && entry.path().stem() != "en") tables.push_back(Read(entry.path()));
+  }
+  std::sort(tables.begin(), tables.end(), [](const Table& a, const Table& b) { return a.iso < b.iso; });
+  return tables;
+}
+
+/// The ISO codes of the languages the player can pick.
+std::set<std::string> OfferedLanguages() {
+  const fs::path file = fs::path(NELVA_CONTENT_DIR) / "assets" / "foundation" / "language.json";
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::set<std::string> isos;
+  for (const engine::ContentValue& asset : engine::ParseJson(text.str(), file.string()).items) {
+    const engine::ContentValue* config = asset.Find("isoConfig");
+    if (config == nullptr) continue;
+    for (const engine::ContentValue& language : config->items) isos.insert(language.Find("m_IsoCode")->text);
+  }
+  return isos;
+}
+
+/// The parts of a text that the game reads rather than shows: "{0}" placeholders and rich-text tags, sorted.
+std::vector<std::string> Placeholders(const std::string& text) {
+  static const std::regex pattern(R"(\{[^{}]*\}|<[^<>]*>)");
+  std::vector<std::string> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
+    found.push_back(it->str());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+std::vector<std::string> Split(const std::string& list) {
+  std::vector<std::string> parts;
+  std::stringstream in(list);
+  for (std::string part; std::getline(in, part, ',');) parts.push_back(part);
+  return parts;
+}
+
+/// Whether every character of `text` is drawn, in `iso`'s shaping, by a face the game asks for.
+bool DrawnByTheGamesFaces(engine::TextLayout& layout, const std::string& text, const std::string& iso) {
+  engine::TextInput input;
+  input.text = text;
+  input.richText = true;
+  input.language = iso;
+  layout.Update(input);
+  const std::vector<std::string> faces = Split(engine::FontFallbackList(engine::kDefaultFontFamily, iso));
+  const std::vector<std::string> used = layout.UsedFamilies();
+  return layout.UnknownGlyphs() == 0 && std::all_of(used.begin(), used.end(), [&](const std::string& family) {
+           return std::find(faces.begin(), faces.end(), family) != faces.end();
+         });
+}
+
+/// The code points of `text` that no face of the game draws, as "U+0915 U+093F".
+std::string UndrawnCharacters(engine::TextLayout& layout, const std::string& text, const std::string& iso) {
+  std::string undrawn;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t length = 1;
+    while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80) ++length;
+    const std::string character = text.substr(at, length);
+    if (!DrawnByTheGamesFaces(layout, character, iso)) {
+      unsigned code = static_cast<unsigned char>(character[0]) & (length == 1 ? 0x7F : 0xFF >> (length + 1));
+      for (std::size_t i = 1; i < length; ++i) code = code << 6 | (static_cast<unsigned char>(character[i]) & 0x3F);
+      char name[16];
+      std::snprintf(name, sizeof name, " U+%04X", code);
+      undrawn += name;
+    }
+    at += length;
+  }
+  return undrawn;
+}
+
+TEST(StringTables, EveryLanguageHasExactlyTheEnglishKeys) {
+  const Table english = Read(kStrings / "en.json");
+  const std::vector<Table> tables = Translations();
+  std::set<std::string> isos = {english.iso};
+  for (const Table& table : tables) isos.insert(table.iso);
+  EXPECT_EQ(isos, OfferedLanguages()) << "every language the game offers has a table, and no other";
+  for (const Table& table : tables) {
+    std::map<std::string, std::string> texts(table.texts.begin(), table.texts.end());
+    EXPECT_EQ(texts.size(), table.texts.size()) << table.iso << " has a key twice";
+    for (const auto& [key, text] : english.texts) {
+      const auto found = texts.find(key);
+      if (found == texts.end()) {
+        ADD_FAILURE() << table.iso << " lacks " << key;
+        continue;
+      }
+      EXPECT_FALSE(found->second.empty()) << table.iso << " leaves " << key << " empty";
+      EXPECT_EQ(Placeholders(found->second), Placeholders(text)) << table.iso << " " << key << ": " << found->second;
+      texts.erase(found);
+    }
+    for (const auto& [key, text] : texts) ADD_FAILURE() << table.iso << " has " << key << ", which English has not";
+  }
+}
+
+TEST(StringTables, EveryCharacterIsDrawnByTheGamesFaces) {
+  for (const std::string& family : Split(engine::FontFallbackList(engine::kDefaultFontFamily, "en"))) {
+    ASSERT_TRUE(engine::FontFamilyInstalled(family)) << family;
+  }
+  engine::TextLayout layout;
+  std::vector<Table> tables = Translations();
+  tables.push_back(Read(kStrings / "en.json"));
+  for (const Table& table : tables) {
+    for (const auto& [key, text] : table.texts) {
+      if (DrawnByTheGamesFaces(layout, text, table.iso)) continue;
+      ADD_FAILURE() << table.iso << " " << key
+                    << " has characters no face of the game draws:" << UndrawnCharacters(layout, text, table.iso);
+    }
+  }
+}
+
+// The check itself: a character outside every script of the game is found, and named.
+TEST(StringTables, ACharacterThatNoFaceDrawsIsNamed) {
+  engine::TextLayout layout;
+  EXPECT_TRUE(DrawnByTheGamesFaces(layout, "Hallo, Löwe! مرحبا नमस्ते 你好", "de"));
+  EXPECT_FALSE(DrawnByTheGamesFaces(layout, "Hallo \U0001D11E", "de"));
+  EXPECT_EQ(UndrawnCharacters(layout, "a\U0001D11Eb", "de"), " U+1D11E");
+}
+
+}  // namespace
