@@ -5,6 +5,7 @@
 #include "game/flownodes/conditions/query_conditions.h"
 #include "game/flownodes/conditions/tutorial_conditions.h"
 #include "game/flownodes/settings/event_settings.h"
+#include "game/flownodes/settings/guidance_settings.h"
 #include "game/flownodes/settings/list_and_window_settings.h"
 #include "game/flownodes/settings/set_bool_var_setting.h"
 #include "game/flownodes/settings/spawn_settings.h"
@@ -43,6 +44,10 @@ void RegisterFlowNodesTypes() {
   engine::Register<GetTransformEventSetting>(settings + "GetTransformEventSetting");
   engine::Register<TLPlaySoundSetting>(settings + "TLPlaySoundSetting");
   engine::Register<WindowIDAssetSetting>(settings + "WindowIDAssetSetting");
+  engine::Register<OnInteractionStateChangedEvtSetting>(settings + "OnInteractionStateChangedEvtSetting");
+  engine::Register<OnDialogueConfigEvtSetting>(settings + "OnDialogueConfigEvtSetting");
+  engine::Register<OnDialogueRequestBoxOutSetting>(settings + "OnDialogueRequestBoxOutSetting");
+  engine::Register<AnalyticsFTUESmallStepEventSetting>(settings + "AnalyticsFTUESmallStepEventSetting");
   engine::Register<SetBoolVarSetting>(settings + "SetBoolVarSetting");
   engine::Register<LoadCharacterSetting>(settings + "LoadCharacterSetting");
   engine::Register<SpawnCharNSK>(settings + "SpawnCharNSK");

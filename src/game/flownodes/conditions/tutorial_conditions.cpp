@@ -8,7 +8,7 @@
 namespace nelva {
 namespace {
 
-engine::Ref<FtueDatabase> DatabaseOf(const engine::Ref<FtueStepProvider>& provider) {
+engine::Ref<FtueDatabase> DatabaseOf(const engine::Ref<NVFtueStepProvider>& provider) {
   return provider ? provider->_database : nullptr;
 }
 

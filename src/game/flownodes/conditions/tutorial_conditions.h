@@ -4,8 +4,8 @@
 
 #include "engine/core/ref.h"
 #include "game/flow/graph/conditions_asset.h"
-#include "game/flow/tutorial/ftue_step_provider.h"
 #include "game/flownodes/content_parameter.h"
+#include "game/flownodes/tutorial/nv_ftue_step_provider.h"
 #include "game/foundation/config/app_config_versions_asset.h"
 #include "game/foundation/flow/game_state_events.h"
 
@@ -22,7 +22,7 @@ class CurrentStepCondition : public ConditionsAsset, public GameStateGameEvent::
   void OnEventRaised(GameEventT<engine::Ref<GameState>>&, engine::Ref<GameState>) override {}
 
   ContentParameters _params{AssetParameter("FtueStep", "Step")};
-  engine::Ref<FtueStepProvider> steps;
+  engine::Ref<NVFtueStepProvider> steps;
 };
 
 /// Holds when the step in values[0] is among the database's finished steps.
@@ -34,7 +34,7 @@ class FTUEStepsCompletedCondition : public ConditionsAsset {
                         float nTime) override;
 
   ContentParameters _params{AssetParameter("FtueStep", "Step")};
-  engine::Ref<FtueStepProvider> steps;
+  engine::Ref<NVFtueStepProvider> steps;
 };
 
 /// Holds outside a release build while the database's skip switch is on.
