@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/tutorial/ftue_step_provider.h"
 #include "game/flow/variables/global_data_save.h"
 #include "game/flownodes/conditions/event_wait_conditions.h"
 #include "game/flownodes/conditions/query_conditions.h"
+#include "game/flownodes/conditions/tutorial_conditions.h"
 #include "game/foundation/config/app_config_versions_asset.h"
 #include "graph_nodes_support.h"
 
@@ -56,7 +56,7 @@ constexpr const char* kAssets = R"([
   {"$type": "CurrentStateCondition", "$name": "StateIs", "currentState": "States"},
   {"$type": "FtueStep", "$names": ["1.Choose", "2.Floor"]},
   {"$type": "FtueDatabase", "$name": "Progress"},
-  {"$type": "FtueStepProvider", "$name": "Provider", "_steps": ["1.Choose", "2.Floor"], "_database": "Progress"},
+  {"$type": "NVFtueStepProvider", "$name": "Provider", "_steps": ["1.Choose", "2.Floor"], "_database": "Progress"},
   {"$type": "CurrentStepCondition", "$name": "StepIs", "steps": "Provider"},
   {"$type": "FTUEStepsCompletedCondition", "$name": "StepDone", "steps": "Provider"},
   {"$type": "AppConfigVersionsAsset", "$name": "Versions"},

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "game/flownodes/settings/event_settings.h"
+#include "game/flownodes/settings/guidance_settings.h"
 #include "game/flownodes/settings/list_and_window_settings.h"
 #include "graph_nodes_support.h"
 
@@ -28,6 +29,14 @@ constexpr const char* kAssets = R"([
   {"$type": "TLPlaySoundGameEvent", "$name": "PlaySound"},
   {"$type": "WindowIDAssetGameEvent", "$name": "OpenWindow"},
   {"$type": "TagsGameEvent", "$name": "TagsRequest"},
+  {"$type": "OnInteractionStateChangedGameEvent", "$name": "StateRequest"},
+  {"$type": "OnDialogueConfigGameEvent", "$name": "Say"},
+  {"$type": "OnDialogueRequestBoxOutGameEvent", "$name": "BoxOut"},
+  {"$type": "FTUESmallStepAnalyticGameEvent", "$name": "SmallStep"},
+  {"$type": "InteractionStateIdAsset", "$name": "Free"},
+  {"$type": "DialogueDataAsset", "$name": "Guide"},
+  {"$type": "DialogueSettingsAsset", "$name": "Slow"},
+  {"$type": "NVFTUESmallStep", "$name": "OpenedGlobe"},
   {"$type": "IDAsset", "$name": "Arrow"},
   {"$type": "GameState", "$name": "Play"},
   {"$type": "TimelineGameState", "$name": "Board"},
@@ -53,7 +62,11 @@ constexpr const char* kAssets = R"([
   {"$type": "TLPlaySoundSetting", "$name": "Sound"},
   {"$type": "WindowIDAssetSetting", "$name": "Window"},
   {"$type": "TagsSetting", "$name": "Tags"},
-  {"$type": "SetBoolVarSetting", "$name": "SetBool"}
+  {"$type": "SetBoolVarSetting", "$name": "SetBool"},
+  {"$type": "OnInteractionStateChangedEvtSetting", "$name": "Interaction"},
+  {"$type": "OnDialogueConfigEvtSetting", "$name": "Dialogue"},
+  {"$type": "OnDialogueRequestBoxOutSetting", "$name": "DialogueOut"},
+  {"$type": "AnalyticsFTUESmallStepEventSetting", "$name": "Analytics"}
 ])";
 
 /// One node a use.
@@ -75,6 +88,11 @@ constexpr const char* kNodes = R"(
   {"$type": "SMNode", "name": "NoWindow", "settings": [{"setting": "Window", "values": [{"asset": "OpenWindow"}]}]},
   {"$type": "SMNode", "name": "Tags", "settings": [{"setting": "Tags", "values": [{"asset": "TagsRequest"}, {"asset": "Day"}, null, {"asset": "Night"}]}]},
   {"$type": "SMNode", "name": "NotATag", "settings": [{"setting": "Tags", "values": [{"asset": "TagsRequest"}, {"asset": "Day"}, {"asset": "Fox"}]}]},
+  {"$type": "SMNode", "name": "Interaction", "settings": [{"setting": "Interaction", "values": [{"asset": "StateRequest"}, {"asset": "Free"}]}]},
+  {"$type": "SMNode", "name": "Dialogue", "settings": [{"setting": "Dialogue", "values": [{"asset": "Say"}, "TUTORIAL_HELLO", {"asset": "Guide"}, {"asset": "Slow"}]}]},
+  {"$type": "SMNode", "name": "NoSpeaker", "settings": [{"setting": "Dialogue", "values": [{"asset": "Say"}, "TUTORIAL_HELLO", {"asset": "Slow"}]}]},
+  {"$type": "SMNode", "name": "DialogueOut", "settings": [{"setting": "DialogueOut", "values": [{"asset": "BoxOut"}, 7]}]},
+  {"$type": "SMNode", "name": "Analytics", "settings": [{"setting": "Analytics", "values": [{"asset": "SmallStep"}, {"asset": "OpenedGlobe"}]}]},
   {"$type": "SMNode", "name": "Later", "_maxTime": 2, "settings": [
     {"setting": "Raise", "values": [{"asset": "Ping"}], "range": [0.25, 1]},
     {"setting": "Flag", "values": [{"asset": "Toggled"}, false], "at": 1.2}]},
@@ -87,6 +105,8 @@ std::string Text(const Ref<T>& ref) {
   return ref ? ref->Name() : "none";
 }
 std::string Text(bool value) { return value ? "true" : "false"; }
+std::string Text(int value) { return std::to_string(value); }
+std::string Text(const std::string& text) { return text; }
 std::string Text(const nelva::TagList& tags) {
   if (!tags) return "no list";
   std::string text = "[";
@@ -108,6 +128,10 @@ class GraphSettingsTest : public graph_nodes_test::GraphNodesTest {
     Listen("PlaySound", sounds);
     Listen("OpenWindow", windows);
     Listen("TagsRequest", tags);
+    Listen("StateRequest", interactions);
+    Listen("Say", says);
+    Listen("BoxOut", boxOuts);
+    Listen("SmallStep", smallSteps);
   }
   template <class... A>
   void Listen(const char* event, Recorder<A...>& recorder) {
@@ -124,7 +148,8 @@ class GraphSettingsTest : public graph_nodes_test::GraphNodesTest {
     };
     note("Ping", ping), note("IdRequest", ids), note("ChangeState", states), note("StepRequest", steps);
     note("Toggled", flags), note("ItemChosen", items), note("Captured", hotspots), note("PlaySound", sounds);
-    note("OpenWindow", windows), note("TagsRequest", tags);
+    note("OpenWindow", windows), note("TagsRequest", tags), note("StateRequest", interactions), note("Say", says);
+    note("BoxOut", boxOuts), note("SmallStep", smallSteps);
     return lines;
   }
 
@@ -138,6 +163,10 @@ class GraphSettingsTest : public graph_nodes_test::GraphNodesTest {
   Recorder<Ref<nelva::SoundEvent>> sounds;
   Recorder<Ref<nelva::trelvix::window_manager::WindowIDAsset>> windows;
   Recorder<nelva::TagList> tags;
+  Recorder<Ref<nelva::InteractionStateIdAsset>> interactions;
+  Recorder<std::string, Ref<nelva::DialogueDataAsset>, Ref<nelva::DialogueSettingsAsset>> says;
+  Recorder<int> boxOuts;
+  Recorder<Ref<nelva::NVFTUESmallStep>> smallSteps;
 };
 
 TEST_F(GraphSettingsTest, EachRaiseSettingRaisesItsEventOnceWithItsValues) {
@@ -162,6 +191,11 @@ TEST_F(GraphSettingsTest, EachRaiseSettingRaisesItsEventOnceWithItsValues) {
       {"NoWindow", {"OpenWindow none"}},
       {"Tags", {"TagsRequest [Day, Night]"}},
       {"NotATag", {"TagsRequest [Day, none]"}},
+      {"Interaction", {"StateRequest Free"}},
+      {"Dialogue", {"Say TUTORIAL_HELLO Guide Slow"}},
+      {"NoSpeaker", {"Say TUTORIAL_HELLO none none"}},  // each argument is read at its own position
+      {"DialogueOut", {"BoxOut 7"}},
+      {"Analytics", {"SmallStep OpenedGlobe"}},
   };
   for (const Case& c : cases) {
     Begin(c.node);
