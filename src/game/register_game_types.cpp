@@ -3,6 +3,7 @@
 #include "engine/render/register_render_types.h"
 #include "engine/scene/register_engine_types.h"
 #include "game/flow/register_flow_layer_types.h"
+#include "game/flownodes/register_flownodes_types.h"
 #include "game/flownodes/register_guidance_types.h"
 #include "game/foundation/register_foundation_types.h"
 #include "game/items/register_items_types.h"
@@ -23,6 +24,7 @@ void RegisterGameTypes() {
   RegisterItemsTypes();
   RegisterWorldTypes();
   RegisterGuidanceTypes();
+  RegisterFlowNodesTypes();
   RegisterServicesTypes();
   RegisterShellTypes();
 }

@@ -12,6 +12,7 @@
 #include "flow_layer_support.h"
 #include "game/flow/graph/sm_entity_data_save.h"
 #include "game/flow/graph/sm_player.h"
+#include "graph_nodes_support.h"
 #include "support/test_game.h"
 
 namespace {
@@ -27,7 +28,7 @@ constexpr const char* kContents = R"([
   {"$type": "Test.NoteCondition", "$name": "AlsoYes", "holds": true, "noted": true}
 ])";
 
-constexpr const char* kGraph = R"([{"$type": "SMGraph", "$name": "Story", "nodes": [
+constexpr const char* kNodes = R"(
   {"$type": "SMNode", "name": "Timed", "_maxTime": 2, "settings": [
     {"setting": "Note", "values": ["range"], "range": [0.2, 0.5]},
     {"setting": "Note", "values": ["held"], "range": [0.5, 1], "extrapolate": true},
@@ -49,40 +50,15 @@ constexpr const char* kGraph = R"([{"$type": "SMGraph", "$name": "Story", "nodes
   {"$type": "SMNode", "name": "Moment", "conditions": [{"condition": "Yes", "at": 0.5, "then": "High"}]},
   {"$type": "SMGoToNode", "name": "Jump", "_node": "High"},
   {"$type": "SMNode", "name": "Twins", "settings": [{"setting": "Note", "range": [0.5, 1]}, {"setting": "Note"}]}
-]}])";
+)";
 
-class SMGraphTest : public ::testing::Test {
+class SMGraphTest : public graph_nodes_test::GraphNodesTest {
  protected:
   void SetUp() override {
     flow_layer_test::RegisterTypes();
     flow_layer_test::notes.clear();
-    game.Write("assets/contents.json", kContents);
-    game.Write("assets/story.json", kGraph);
-    game.Write("scenes/main.json", R"({"objects": [{"name": "Entity", "components": [
-      {"$type": "SMEntityDataSave", "_actionGraph": "Story"},
-      {"$type": "SMPlayer", "_cdata": "Entity", "_playType": "MANUAL"}]}]})");
-    game.Start();
-    game.Load("main");
-    player = game.Find<nelva::SMPlayer>("Entity");
-    data = game.Find<nelva::SMEntityDataSave>("Entity");
+    Start(kContents, kNodes);
   }
-  /// Plays from `node`, at game time 0.
-  void Begin(const char* node) {
-    game.Engine().time.time = 0;
-    data->currentNode(game.Asset<nelva::SMGraph>("Story")->FindNode(node).As<nelva::SMNodeBase>());
-    player->Play();
-  }
-  /// One step at `time` seconds of real and stepped time since the node began.
-  void Step(float time) {
-    game.Engine().time.time = time;
-    player->currentTime = player->targetTime = time;
-    player->ExecuteStep();
-  }
-  std::string Current() const { return data->currentNode()->Name(); }
-
-  testing_support::TestGame game;
-  nelva::SMPlayer* player = nullptr;
-  nelva::SMEntityDataSave* data = nullptr;
 };
 
 TEST_F(SMGraphTest, WindowsOpenAndCloseAtTheStepsThatReachThem) {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace nelva {
+
+/// The graph conditions and settings.
+void RegisterFlowNodesTypes();
+
+}  // namespace nelva
