@@ -1,5 +1,6 @@
-// The content loader on an authored file it has never seen: as an asset file, the engine starts or stops
-// with a content error; as a scene, the load fails with a logged error. Nothing else may escape or crash.
+// The content loader on an authored file it has never seen, with every type of the game known: as an asset
+// file, the engine starts or stops with a content error; as a scene, the load fails with a logged error or the
+// scene runs a frame. Nothing else may escape or crash.
 
 #include <unistd.h>
 
@@ -9,8 +10,9 @@
 #include <string>
 
 #include "engine/core/errors.h"
+#include "engine/render/register_render_types.h"
 #include "engine/scene/engine.h"
-#include "game/foundation/register_foundation_types.h"
+#include "game/register_game_types.h"
 #include "quiet_log.h"
 
 namespace {
@@ -18,7 +20,8 @@ namespace {
 const std::filesystem::path& Folder() {
   static const std::filesystem::path folder = [] {
     fuzz::QuietLog();
-    nelva::RegisterFoundationTypes();
+    engine::RegisterRenderTypes();
+    nelva::RegisterGameTypes();
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("nelva-fuzz-content-" + std::to_string(::getpid()));
     std::filesystem::create_directories(path / "assets");
