@@ -1,0 +1,21 @@
+#pragma once
+// Measured programs run as child processes of this one, so that each starts cold and its peak memory is its own.
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct ChildRun {
+  bool ok = false;
+  double readySeconds = 0;  ///< from the start of the process to its first line on standard output
+  double peakBytes = 0;     ///< the child's peak resident memory
+  std::string output;       ///< everything it wrote on standard output
+};
+
+/// Runs this program again with `arguments` and waits for it to end.
+ChildRun RunChild(const std::vector<std::string>& arguments);
+/// For the child: tells the parent it is ready (its first frame is drawn).
+void SayReady();
+
+}  // namespace bench
