@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "child.h"
 #include "desktop/phone_window.h"
 #include "engine/core/log.h"
 #include "engine/render/register_render_types.h"
@@ -59,7 +60,11 @@ int main(int argc, char** argv) {
     }
   }
   engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-  if (!child.empty()) return RunChild(child, settings.trips);
+  if (!child.empty()) {
+    const int status = RunChild(child, settings.trips);
+    bench::SayPeak();
+    return status;
+  }
 
   engine::RegisterRenderTypes();
   nelva::RegisterGameTypes();

@@ -1,11 +1,11 @@
 #include "child.h"
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "figures.h"
 
@@ -43,11 +43,17 @@ ChildRun RunChild(const std::vector<std::string>& arguments) {
   }
   close(pipeEnds[0]);
   int status = 0;
-  rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child) return run;
-  run.peakBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
+  if (waitpid(child, &status, 0) != child) return run;
+  if (const std::size_t at = run.output.rfind("peak "); at != std::string::npos) {
+    run.peakBytes = std::strtod(run.output.c_str() + at + 5, nullptr);
+  }
   run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return run;
+}
+
+void SayPeak() {
+  std::printf("peak %zu\n", PeakResidentBytes());
+  std::fflush(stdout);
 }
 
 void SayReady() {

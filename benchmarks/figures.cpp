@@ -54,6 +54,18 @@ std::size_t ResidentBytes() {
   return static_cast<std::size_t>(resident) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
+std::size_t PeakResidentBytes() {
+  std::size_t kilobytes = 0;
+  if (FILE* status = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+      if (std::sscanf(line, "VmHWM: %zu kB", &kilobytes) == 1) break;
+    }
+    std::fclose(status);
+  }
+  return kilobytes * 1024;
+}
+
 }  // namespace bench
 
 void* operator new(std::size_t size) { return bench::Allocate(size); }

@@ -31,6 +31,8 @@ double Seconds(Clock::time_point since);
 std::size_t Allocations();
 /// The resident memory of this process now, in bytes.
 std::size_t ResidentBytes();
+/// The most resident memory this process has had since it started its program, in bytes.
+std::size_t PeakResidentBytes();
 
 }  // namespace bench
 
