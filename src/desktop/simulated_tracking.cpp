@@ -194,7 +194,10 @@ void SimulatedTracking::Detect(float seconds, const Sight& sight, device::Planes
     for (int row = 0; row < surface.rows; ++row) {
       for (int column = 0; column < surface.columns; ++column) {
         float& seen = surface.seen[static_cast<std::size_t>(row * surface.columns + column)];
-        if (sight.Sees(CellCentre(surface, column, row))) {
+        // Once the surface is found only the number of known cells counts, and a known cell stays known: it is
+        // not looked at again.
+        const bool settled = surface.plane && seen >= kKnownAfter;
+        if (!settled && sight.Sees(CellCentre(surface, column, row))) {
           seen += seconds;
           ++inView;
         }
