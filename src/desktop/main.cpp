@@ -10,21 +10,16 @@
 #include <fstream>
 #include <thread>
 
-#include "desktop/data_folder.h"
+#include "desktop/frame_pacer.h"
 #include "desktop/options.h"
-#include "desktop/phone.h"
-#include "desktop/phone_system.h"
 #include "desktop/phone_window.h"
-#include "desktop/pointer_input.h"
+#include "desktop/program.h"
 #include "desktop/random_player.h"
-#include "desktop/screenshot.h"
 #include "desktop/script_runner.h"
-#include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/render/register_render_types.h"
 #include "engine/scene/engine.h"
 #include "game/register_game_types.h"
-#include "game/services/analytics/nv_analytics_manager.h"
 
 namespace {
 
@@ -45,67 +40,6 @@ std::filesystem::path ScreenshotFolder() {
   const char* given = std::getenv("NELVA_SCREENSHOT_DIR");
   return given && *given ? std::filesystem::path(given) : std::filesystem::path("build") / "screenshots";
 }
-
-/// One launch of the app after another: the phone's services and the engine on them, made together and gone
-/// together (the engine first, since the game's objects use the services until they are gone). The window
-/// outlives them all.
-class Program final : public desktop::ScriptHost {
- public:
-  /// The phone is made at the start, so that whatever a script's fixtures put in its data folder is read.
-  Program(const desktop::Options& options, desktop::PhoneWindow& window) : options_(options), window_(window) {}
-  ~Program() override { Stop(); }
-
-  /// Returns why the game cannot start, or an empty string.
-  std::string Start() {
-    if (!phone_) phone_ = std::make_unique<desktop::Phone>(options_);
-    try {
-      game_ = std::make_unique<engine::Engine>(options_.contentFolder, NELVA_BUILT_CONTENT);
-    } catch (const engine::ContentError& error) {
-      return std::string("the content is broken: ") + error.what();
-    }
-    phone_->Attach(*game_);
-    window_.Attach(*game_);
-    phone_->ShowCameraPicture(window_.Renderer());
-    // The mouse and the keyboard stand in for fingers and keys, in the new engine's input.
-    pointer_ = std::make_unique<desktop::PointerInput>(game_->input, window_);
-    window_.SetEventListener([this](const SDL_Event& event) { pointer_->Handle(event); });
-    engine::Log::Info("the private data folder is {}", phone_->DataFolder());
-    nelva::NVAnalyticsManager::OnRuntimeInitialization();
-    game_->scenes.Load(firstScene_, engine::LoadSceneMode::Single);
-    return {};
-  }
-  /// Quits as quitting does: everything is destroyed.
-  void Stop() {
-    if (pointer_) window_.SetEventListener(nullptr);
-    pointer_.reset();
-    game_.reset();
-    phone_.reset();
-  }
-
-  std::string Restart() override {
-    Stop();
-    return Start();
-  }
-  std::string Screenshot(const std::filesystem::path& path) override { return desktop::SaveScreenshot(window_, path.string()); }
-  std::string AnswerSystemDialog(desktop::DialogAnswer answer) override {
-    if (!phone_) return "the game is not running";
-    return phone_->System().Answer(answer == desktop::DialogAnswer::Allow  ? device::PermissionAnswer::Allowed
-                                   : answer == desktop::DialogAnswer::Deny ? device::PermissionAnswer::Denied
-                                                                           : device::PermissionAnswer::DeniedForGood);
-  }
-
-  engine::Engine* Game() { return game_.get(); }
-  std::string DataFolder() const { return options_.dataFolder.empty() ? desktop::DefaultDataFolderPath() : options_.dataFolder; }
-  void FirstScene(std::string scene) { firstScene_ = std::move(scene); }
-
- private:
-  const desktop::Options& options_;
-  desktop::PhoneWindow& window_;
-  std::unique_ptr<desktop::Phone> phone_;
-  std::unique_ptr<engine::Engine> game_;
-  std::unique_ptr<desktop::PointerInput> pointer_;
-  std::string firstScene_;
-};
 
 /// Writes a random player's script that failed into the working folder, so that it can be played again with
 /// --script (and screenshots added to it).
@@ -152,7 +86,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "nelva: no usable OpenGL ES 3 context: %s\n", error.what());
     return 1;
   }
-  Program program(options, *window);
+  desktop::Program program(options, *window, NELVA_BUILT_CONTENT);
   program.FirstScene(options.scene);
   // The script listens from before the start to after the end, so that errors at either are its too.
   std::unique_ptr<desktop::ScriptRunner> runner;
@@ -169,14 +103,12 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // Headless, time advances 1/60 s a frame as fast as the machine allows; otherwise frames follow the clock.
-  using Clock = std::chrono::steady_clock;
-  const auto frameLength = std::chrono::duration<double>(1.0 / 60.0);
-  auto last = Clock::now();
+  // Headless, time advances 1/60 s a frame as fast as the machine allows; otherwise frames follow the clock, at
+  // 60 a second at most.
+  desktop::FramePacer pacer(std::chrono::microseconds(16667));
   for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
     window->PollEvents();
-    const auto now = Clock::now();
-    const double seconds = options.headless ? 1.0 / 60.0 : std::chrono::duration<double>(now - last).count();
+    const double seconds = options.headless ? 1.0 / 60.0 : pacer.Begin(desktop::FramePacer::Clock::now());
     if (runner) {
       // A script may restart a game that quit; otherwise its end, or its failure, ends the run.
       const desktop::ScriptRunner::Status status = runner->BeforeFrame(seconds);
@@ -188,8 +120,7 @@ int main(int argc, char** argv) {
     program.Game()->Frame(seconds);
     if (options.headless) continue;
     window->Present();
-    last = now;
-    std::this_thread::sleep_until(now + frameLength);
+    std::this_thread::sleep_until(pacer.NextStart());
   }
   program.Stop();
   if (runner) {

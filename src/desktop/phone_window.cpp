@@ -107,6 +107,7 @@ void PhoneWindow::Attach(engine::Engine& engine) {
   screen.height = state_->settings.height;
   engine.SetService<engine::Renderer>(state_->renderer.get());
   engine.SetDrawer([this] {
+    if (state_->minimised) return;
     if (!state_->settings.headless || state_->renderer->FrameRequested()) DrawCanvas();
   });
 }

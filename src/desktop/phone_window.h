@@ -48,7 +48,7 @@ class PhoneWindow {
   bool Headless() const;
 
   /// Gives the engine its screen size and renderer and has it draw at step 5 of every frame: always when
-  /// shown, and headless only when a frame was asked for (Renderer::RequestFrame).
+  /// shown, headless only when a frame was asked for (Renderer::RequestFrame), and never while minimised.
   void Attach(engine::Engine& engine);
   /// Handles the window's pending events: focus and minimising reach the running engine as focus and pause,
   /// closing the window asks it to quit. Every event is then handed to the listener, if any (input).

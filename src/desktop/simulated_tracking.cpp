@@ -159,8 +159,9 @@ void SimulatedTracking::Update(const engine::Input& input, float seconds) {
   }
   device::PlanesChanged changes;
   pendingRemoved_.swap(changes.removed);
-  Detect(seconds, changes);
-  UpdatePoints();
+  const Sight sight = CurrentSight();
+  Detect(seconds, sight, changes);
+  UpdatePoints(sight);
   if (!changes.added.empty() || !changes.updated.empty() || !changes.removed.empty()) planesChanged(changes);
 }
 
@@ -171,17 +172,20 @@ Vector3 SimulatedTracking::CellCentre(const Surface& surface, int column, int ro
   return patch.centre + patch.halfU * u + patch.halfV * v;
 }
 
-bool SimulatedTracking::InView(Vector3 point) const {
+SimulatedTracking::Sight SimulatedTracking::CurrentSight() const {
   const engine::Camera* camera = camera_.Get();
   const float fieldOfView = camera ? camera->fieldOfView : kDefaultFieldOfView;
-  const float aspect = camera ? camera->Aspect() : kDefaultAspect;
-  const Vector3 local = glm::inverse(PhoneRotation()) * (point - position_);
+  return {glm::inverse(PhoneRotation()), position_, std::tan(glm::radians(fieldOfView) * 0.5f),
+          camera ? camera->Aspect() : kDefaultAspect};
+}
+
+bool SimulatedTracking::Sight::Sees(Vector3 point) const {
+  const Vector3 local = toPhone * (point - position);
   if (local.z < 0.1f || glm::length(local) > kSightDistance) return false;
-  const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
   return std::abs(local.y) < local.z * tanHalf && std::abs(local.x) < local.z * tanHalf * aspect;
 }
 
-void SimulatedTracking::Detect(float seconds, device::PlanesChanged& changes) {
+void SimulatedTracking::Detect(float seconds, const Sight& sight, device::PlanesChanged& changes) {
   for (Surface& surface : surfaces_) {
     const SimulatedRoom::Patch& patch = room_.Patches()[static_cast<std::size_t>(surface.patch)];
     // A surface is seen from its top only: the floor from above, the table top from above it.
@@ -190,7 +194,10 @@ void SimulatedTracking::Detect(float seconds, device::PlanesChanged& changes) {
     for (int row = 0; row < surface.rows; ++row) {
       for (int column = 0; column < surface.columns; ++column) {
         float& seen = surface.seen[static_cast<std::size_t>(row * surface.columns + column)];
-        if (InView(CellCentre(surface, column, row))) {
+        // Once the surface is found only the number of known cells counts, and a known cell stays known: it is
+        // not looked at again.
+        const bool settled = surface.plane && seen >= kKnownAfter;
+        if (!settled && sight.Sees(CellCentre(surface, column, row))) {
           seen += seconds;
           ++inView;
         }
@@ -249,7 +256,7 @@ TrackedPlane SimulatedTracking::Outline(const Surface& surface, PlaneId id) cons
   return plane;
 }
 
-void SimulatedTracking::UpdatePoints() {
+void SimulatedTracking::UpdatePoints(const Sight& sight) {
   device::PointCloud& cloud = clouds_.front();
   cloud.points.clear();
   cloud.confidence.clear();
@@ -257,7 +264,7 @@ void SimulatedTracking::UpdatePoints() {
   // points are never quite still.
   const std::uint32_t moment = static_cast<std::uint32_t>(frame_ / 6);
   for (const Feature& feature : features_) {
-    if (!InView(feature.position)) continue;
+    if (!sight.Sees(feature.position)) continue;
     const std::uint32_t flicker = Hash(feature.key + moment * 0x632BE5ABu);
     if (flicker % 100 < 18) continue;
     const Vector3 tremble = Vector3{Unit(flicker), Unit(flicker + 1), Unit(flicker + 2)} * 0.004f - 0.002f;

@@ -91,11 +91,20 @@ class SimulatedTracking final : public device::Tracking {
     std::uint32_t key;
   };
 
+  /// What the phone's camera sees this frame, worked out once for the many points asked about.
+  struct Sight {
+    engine::Quaternion toPhone;  ///< tracking space to the phone's own axes
+    engine::Vector3 position;
+    float tanHalf;  ///< of half the vertical field of view
+    float aspect;
+    bool Sees(engine::Vector3 trackingPoint) const;
+  };
+
   engine::Vector3 CellCentre(const Surface& surface, int column, int row) const;
-  bool InView(engine::Vector3 trackingPoint) const;
-  void Detect(float seconds, device::PlanesChanged& changes);
+  Sight CurrentSight() const;
+  void Detect(float seconds, const Sight& sight, device::PlanesChanged& changes);
   device::TrackedPlane Outline(const Surface& surface, device::PlaneId id) const;
-  void UpdatePoints();
+  void UpdatePoints(const Sight& sight);
   void ForgetEverything(device::PlanesChanged* changes);
   engine::SceneObject* Offset() const;
   void DrawPicture(engine::Camera& camera, engine::QuadBatch& batch) const;

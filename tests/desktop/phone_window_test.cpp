@@ -52,3 +52,33 @@ TEST(PhoneWindow, FocusAndMinimisingReachTheEngineAndClosingQuits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PhoneWindow, AMinimisedWindowDrawsNothing) {
+  testing_support::TestGame game;
+  engine::Engine& engine = game.Start();
+  HeadlessWindow().Attach(engine);
+  engine::Renderer& renderer = HeadlessWindow().Renderer();
+  int drawn = 0;
+  const int drawer = renderer.AddCanvasDrawer([&drawn](engine::QuadBatch&) { ++drawn; });
+  auto requestedFrame = [&] {
+    renderer.RequestFrame();
+    engine.Frame(1.0 / 60.0);
+  };
+
+  requestedFrame();
+  EXPECT_EQ(drawn, 1);
+  Push(SDL_WINDOWEVENT_MINIMIZED);
+  HeadlessWindow().PollEvents();
+  requestedFrame();
+  requestedFrame();
+  EXPECT_EQ(drawn, 1);
+  Push(SDL_WINDOWEVENT_RESTORED);
+  HeadlessWindow().PollEvents();
+  requestedFrame();
+  EXPECT_EQ(drawn, 2);
+  renderer.RemoveDrawer(drawer);
+}
+
+}  // namespace

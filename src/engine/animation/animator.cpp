@@ -21,12 +21,14 @@ constexpr long kMostPasses = 1000;
 /// The engine's list of enabled animators, updated at step 4 of every frame.
 struct EnabledAnimators {
   std::vector<Ref<Animator>> list;
+  std::vector<Ref<Animator>> updating;  ///< the list as the update began, its room kept from frame to frame
   bool registered = false;
 };
 
 void UpdateEnabledAnimators(Engine& engine) {
-  const std::vector<Ref<Animator>> snapshot = engine.State<EnabledAnimators>().list;
-  for (const Ref<Animator>& ref : snapshot) {
+  EnabledAnimators& animators = engine.State<EnabledAnimators>();
+  animators.updating.assign(animators.list.begin(), animators.list.end());
+  for (const Ref<Animator>& ref : animators.updating) {
     Animator* animator = ref.Get();
     if (!animator || !animator->IsActiveAndEnabled()) continue;
     try {

@@ -600,10 +600,11 @@ void Physics::RunTriggers() {
     }
   }
   // The calls come after the pass: they may move, enable or destroy colliders.
-  auto tell = [](const Ref<Collider>& to, const Ref<Collider>& about) {
+  auto tell = [this](const Ref<Collider>& to, const Ref<Collider>& about) {
     Collider* self = to.Get();
     if (!self) return;
-    for (const Ref<Component>& ref : std::vector<Ref<Component>>(self->Owner().Components())) {
+    told_.assign(self->Owner().Components().begin(), self->Owner().Components().end());
+    for (const Ref<Component>& ref : told_) {
       Component* component = ref.Get();
       auto* listener = dynamic_cast<TriggerListener*>(component);
       Collider* other = about.Get();

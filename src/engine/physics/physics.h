@@ -23,6 +23,7 @@
 namespace engine {
 
 class Collider;
+class Component;
 class SceneObject;
 
 inline constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
@@ -92,6 +93,7 @@ class Physics {
   std::unique_ptr<World> world_;
   std::vector<std::unique_ptr<Body>> bodies_;
   std::vector<std::pair<Ref<Collider>, Ref<Collider>>> staying_;  ///< trigger, other: reused every step
+  std::vector<Ref<Component>> told_;  ///< the components of the collider being told, as they were: reused
 };
 
 }  // namespace engine

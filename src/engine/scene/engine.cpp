@@ -1,6 +1,7 @@
 #include "engine/scene/engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/content/describe.h"
@@ -26,6 +27,11 @@ void RunLogged(const std::function<void()>& work, const char* what) {
 }
 
 }  // namespace
+
+std::size_t Engine::NextStateIndex() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
 
 Engine& Engine::Current() {
   if (!current_) throw std::logic_error("no engine is running");

@@ -109,11 +109,18 @@ class Engine {
 
   /// Class-wide state of one run (a singleton's instance, a shared flag), made on first use and gone with the
   /// engine, so that a new run starts clean.
+  /// Each type has a slot of its own, found by position: this runs many times a frame (Screen::Of), and hashing
+  /// the type's name each time cost a tenth of a frame.
   template <class T>
   T& State() {
-    std::shared_ptr<void>& slot = state_[typeid(T)];
-    if (!slot) slot = std::make_shared<T>();
-    return *static_cast<T*>(slot.get());
+    static const std::size_t index = NextStateIndex();
+    if (index >= state_.size() || !state_[index]) {
+      // Made before its slot is taken: a state may ask for others as it is made, which can move the slots.
+      std::shared_ptr<void> made = std::make_shared<T>();
+      if (index >= state_.size()) state_.resize(index + 1);
+      state_[index] = std::move(made);
+    }
+    return *static_cast<T*>(state_[index].get());
   }
 
  private:
@@ -132,7 +139,8 @@ class Engine {
   std::vector<std::function<void()>> posted_, pollers_, stepWork_, lateWork_;
   std::function<void()> drawer_;
   std::unordered_map<std::type_index, void*> services_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> state_;
+  static std::size_t NextStateIndex();
+  std::vector<std::shared_ptr<void>> state_;  ///< by the index of the state's type
   double physicsTime_ = 0;
   bool quitRequested_ = false;
   bool shutDown_ = false;
