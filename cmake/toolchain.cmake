@@ -13,6 +13,13 @@ if(NELVA_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz targets of tests/fuzz, built with clang's libFuzzer; every other program links the same instrumented code.
+option(NELVA_FUZZ "Build the fuzz targets (clang only)" OFF)
+if(NELVA_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # Relative paths let several checkouts share one cache.

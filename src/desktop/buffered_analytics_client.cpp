@@ -1,19 +1,14 @@
 #include "desktop/buffered_analytics_client.h"
 
-#include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <sodium.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <utility>
 
+#include "desktop/analytics_buffer.h"
 #include "device/http.h"
 #include "engine/core/log.h"
 
@@ -24,8 +19,6 @@ using nlohmann::json;
 
 constexpr std::string_view kPhraseLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ_";
 constexpr std::size_t kPhraseLength = 24;
-// Mixed into the key so that the phrase alone, hashed elsewhere, does not give the buffer's key.
-constexpr std::string_view kKeyContext = "nelva analytics buffer v1";
 
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -41,67 +34,6 @@ std::string RandomHex(std::size_t bytes) {
   return hex;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-/// Writes `text` through a temporary file renamed over `path`, readable by the user alone.
-bool WritePrivateFile(const std::filesystem::path& path, std::string_view text) {
-  const std::string temporary = path.string() + ".new";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  bool ok = ::fchmod(fd, 0600) == 0;
-  for (std::size_t written = 0; ok && written < text.size();) {
-    const ssize_t count = ::write(fd, text.data() + written, text.size() - written);
-    ok = count > 0;
-    if (ok) written += static_cast<std::size_t>(count);
-  }
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(temporary.c_str());
-  return ok;
-}
-
-std::vector<unsigned char> KeyOf(std::string_view phrase) {
-  std::vector<unsigned char> key(crypto_secretbox_KEYBYTES);
-  crypto_generichash(key.data(), key.size(), reinterpret_cast<const unsigned char*>(phrase.data()), phrase.size(),
-                     reinterpret_cast<const unsigned char*>(kKeyContext.data()), kKeyContext.size());
-  return key;
-}
-
-std::string Seal(const std::vector<unsigned char>& key, std::string_view plain) {
-  std::vector<unsigned char> sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size());
-  unsigned char* nonce = sealed.data();
-  randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-  crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.data()), plain.size(),
-                        nonce, key.data());
-  std::string text(sodium_base64_encoded_len(sealed.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-  sodium_bin2base64(text.data(), text.size(), sealed.data(), sealed.size(), sodium_base64_VARIANT_ORIGINAL);
-  text.pop_back();
-  return text;
-}
-
-/// The plain text of one line, or nothing when the line is damaged or was sealed under another key.
-std::optional<std::string> Open(const std::vector<unsigned char>& key, std::string_view line) {
-  std::vector<unsigned char> sealed(line.size());
-  std::size_t length = 0;
-  if (sodium_base642bin(sealed.data(), sealed.size(), line.data(), line.size(), nullptr, &length, nullptr,
-                        sodium_base64_VARIANT_ORIGINAL) != 0 ||
-      length < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) {
-    return std::nullopt;
-  }
-  std::string plain(length - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES, '\0');
-  if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()), sealed.data() + crypto_secretbox_NONCEBYTES,
-                                 length - crypto_secretbox_NONCEBYTES, sealed.data(), key.data()) != 0) {
-    return std::nullopt;
-  }
-  return plain;
-}
-
 json ToJson(const device::AnalyticsRecord& record) {
   json out = json::object();
   for (const auto& [name, value] : record) {
@@ -112,10 +44,9 @@ json ToJson(const device::AnalyticsRecord& record) {
 
 }  // namespace
 
-struct BufferedAnalyticsClient::Entry {
+/// A record with the added columns, and its place in the buffer.
+struct BufferedAnalyticsClient::Entry : BufferedRecord {
   std::uint64_t sequence = 0;
-  std::string database, table;
-  std::string record;  ///< the record's JSON text, with the added columns
 };
 
 struct BufferedAnalyticsClient::Upload {
@@ -136,16 +67,14 @@ AnalyticsSettings AnalyticsSettings::FromEnvironment() {
   return settings;
 }
 
-BufferedAnalyticsClient::BufferedAnalyticsClient(std::string dataFolder, device::Http& http, AnalyticsSettings settings,
+BufferedAnalyticsClient::BufferedAnalyticsClient(const DataFolder& dataFolder, device::Http& http, AnalyticsSettings settings,
                                                  AnalyticsDeviceFacts facts)
-    : dataFolder_(std::move(dataFolder)), http_(http), settings_(std::move(settings)), facts_(std::move(facts)) {
+    : files_(dataFolder, "analytics"), http_(http), settings_(std::move(settings)), facts_(std::move(facts)) {
   while (!settings_.address.empty() && settings_.address.back() == '/') settings_.address.pop_back();
   writeKey_ = settings_.writeKey;
 }
 
 BufferedAnalyticsClient::~BufferedAnalyticsClient() = default;
-
-std::string BufferedAnalyticsClient::Folder() const { return dataFolder_ + "/analytics"; }
 
 void BufferedAnalyticsClient::SetWriteKey(std::string_view key) {
   if (!key.empty()) writeKey_ = key;
@@ -160,7 +89,7 @@ void BufferedAnalyticsClient::SetEncryptionPhrase(std::string_view phrase) {
   phrase_ = phrase;
   if (!loaded_) return;
   // Records read under the old key are sealed again under the new one.
-  key_ = KeyOf(phrase_);
+  key_ = AnalyticsBufferKeyOf(phrase_);
   Save();
 }
 
@@ -201,61 +130,53 @@ void BufferedAnalyticsClient::EnsureLoaded() {
     engine::Log::Error("analytics: the encryption library could not start; nothing is buffered");
     return;
   }
-  std::error_code error;
-  std::filesystem::create_directories(Folder(), error);
-  ::chmod(Folder().c_str(), 0700);
-  const std::filesystem::path phrasePath = Folder() + "/phrase";
   if (phrase_.empty()) phrase_ = settings_.phrase;
-  if (phrase_.empty()) phrase_ = ReadFile(phrasePath);
+  if (phrase_.empty()) phrase_ = ReadText("phrase");
   if (phrase_.empty()) {
     for (std::size_t i = 0; i < kPhraseLength; ++i) phrase_ += kPhraseLetters[randombytes_uniform(kPhraseLetters.size())];
-    if (!WritePrivateFile(phrasePath, phrase_)) {
+    if (!files_.Write("phrase", phrase_)) {
       engine::Log::Warning("analytics: could not keep the generated encryption phrase; the buffer lasts this run only");
     }
   }
-  key_ = KeyOf(phrase_);
-  const std::filesystem::path idPath = Folder() + "/installation_id";
-  installationId_ = ReadFile(idPath);
+  key_ = AnalyticsBufferKeyOf(phrase_);
+  installationId_ = ReadText("installation_id");
   if (installationId_.empty()) {
     installationId_ = RandomHex(16);
-    WritePrivateFile(idPath, installationId_);
+    files_.Write("installation_id", installationId_);
   }
   Load();
 }
 
-void BufferedAnalyticsClient::Load() {
-  std::istringstream lines(ReadFile(Folder() + "/buffer"));
-  std::size_t damaged = 0;
-  for (std::string line; std::getline(lines, line);) {
-    if (line.empty()) continue;
-    const std::optional<std::string> plain = Open(key_, line);
-    json parsed = plain ? json::parse(*plain, nullptr, false) : json();
-    if (!parsed.is_object() || !parsed["database"].is_string() || !parsed["table"].is_string() || !parsed["record"].is_object()) {
-      ++damaged;
-      continue;
-    }
-    entries_.push_back({nextSequence_++, parsed["database"], parsed["table"], parsed["record"].dump()});
+std::string BufferedAnalyticsClient::ReadText(std::string_view name) {
+  device::FileText file = files_.Read(name);
+  if (file.status == device::FileText::Status::Unreadable) {
+    engine::Log::Warning("analytics: could not read {}: {}", files_.PathOf(name), file.reason);
   }
-  if (damaged > 0) engine::Log::Warning("analytics: {} damaged buffered record(s) were dropped", damaged);
+  return file.status == device::FileText::Status::Read ? std::move(file.text) : std::string();
+}
+
+void BufferedAnalyticsClient::Load() {
+  OpenedAnalyticsBuffer opened = OpenAnalyticsBuffer(key_, ReadText("buffer"));
+  for (BufferedRecord& record : opened.records) entries_.push_back({std::move(record), nextSequence_++});
+  if (opened.damaged > 0) engine::Log::Warning("analytics: {} damaged buffered record(s) were dropped", opened.damaged);
 }
 
 void BufferedAnalyticsClient::Save() {
   if (key_.empty()) return;
   std::string text;
   for (const Entry& entry : entries_) {
-    const json line = {{"database", entry.database}, {"table", entry.table}, {"record", json::parse(entry.record)}};
-    text += Seal(key_, line.dump());
+    text += SealAnalyticsLine(key_, entry);
     text += '\n';
   }
-  if (!WritePrivateFile(Folder() + "/buffer", text)) {
-    engine::Log::Warning("analytics: could not write the record buffer; its records are kept in memory");
-  }
+  const bool saved = files_.Write("buffer", text);
+  if (!saved && bufferSaved_) engine::Log::Warning("analytics: the record buffer is not on disk; its records are kept in memory");
+  bufferSaved_ = saved;
 }
 
 void BufferedAnalyticsClient::Append(std::string database, std::string table, std::string recordJson) {
   EnsureLoaded();
   if (key_.empty()) return;
-  entries_.push_back({nextSequence_++, std::move(database), std::move(table), std::move(recordJson)});
+  entries_.push_back({{std::move(database), std::move(table), std::move(recordJson)}, nextSequence_++});
   if (entries_.size() > settings_.maxRecords) {
     entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(entries_.size() - settings_.maxRecords));
   }

@@ -1,8 +1,8 @@
 #pragma once
 // The desktop's analytics client. Records are kept in `analytics/buffer` of the data folder, one line each,
 // every line sealed on its own with libsodium's secret box under a key made from the encryption phrase, so a
-// damaged line costs that record alone and the file holds nothing readable. The file is rewritten whole (through
-// a temporary file) at every change, and holds at most `maxRecords` lines.
+// damaged line costs that record alone and the file holds nothing readable (analytics_buffer.h). The file is
+// rewritten whole, as the data folder writes (data_folder.h), at every change, and holds at most `maxRecords` lines.
 //
 // An upload sends one POST a table to `ADDRESS/DATABASE/TABLE`: a JSON body {"records": [...],
 // "server_upload_time_column": ...}, with the phone's columns added to each record as it leaves and the write key
@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/data_folder.h"
 #include "device/analytics_client.h"
 
 namespace device {
@@ -50,7 +51,10 @@ struct AnalyticsDeviceFacts {
 
 class BufferedAnalyticsClient final : public device::AnalyticsClient {
  public:
-  BufferedAnalyticsClient(std::string dataFolder, device::Http& http, AnalyticsSettings settings, AnalyticsDeviceFacts facts);
+  /// Keeps its files in the folder "analytics" of `dataFolder`, and writes them as it does; the data folder's
+  /// file system must outlive the client.
+  BufferedAnalyticsClient(const DataFolder& dataFolder, device::Http& http, AnalyticsSettings settings,
+                          AnalyticsDeviceFacts facts);
   ~BufferedAnalyticsClient() override;
   BufferedAnalyticsClient(const BufferedAnalyticsClient&) = delete;
   BufferedAnalyticsClient& operator=(const BufferedAnalyticsClient&) = delete;
@@ -86,9 +90,11 @@ class BufferedAnalyticsClient final : public device::AnalyticsClient {
   void Load();
   void Save();
   void Append(std::string database, std::string table, std::string recordJson);
-  std::string Folder() const;
+  /// The text of a file of the analytics folder; empty when it is missing or unreadable (with a warning).
+  std::string ReadText(std::string_view name);
 
-  std::string dataFolder_;
+  DataFolder files_;
+  bool bufferSaved_ = true;  ///< the last write of the buffer succeeded
   device::Http& http_;
   AnalyticsSettings settings_;
   AnalyticsDeviceFacts facts_;

@@ -29,6 +29,9 @@ DataFolder::DataFolder(std::string path) : DataFolder(std::move(path), posix_) {
 
 DataFolder::DataFolder(std::string path, FileSystem& fileSystem) : path_(std::move(path)), fileSystem_(fileSystem) {}
 
+DataFolder::DataFolder(const DataFolder& parent, std::string_view name)
+    : path_(parent.PathOf(name)), fileSystem_(parent.fileSystem_), lastFailure_(parent.lastFailure_) {}
+
 std::string DataFolder::PathOf(std::string_view name) const { return path_ + "/" + std::string(name); }
 
 device::FileText DataFolder::Read(std::string_view name) {
@@ -59,9 +62,16 @@ bool DataFolder::Write(std::string_view name, std::string_view text) {
   }
   const std::string path = PathOf(name);
   if (WriteFailure failure = WriteWholeFile(fileSystem_, path_, path, text)) {
-    engine::Log::Error("could not save {}: {} failed: {}", path, failure.step, failure.reason);
+    if (failure.reason == *lastFailure_) {
+      engine::Log::Warning("still cannot save {}: {} failed: {}", path, failure.step, failure.reason);
+    } else {
+      engine::Log::Error("could not save {}: {} failed: {}; play goes on, and every change is tried again", path, failure.step,
+                         failure.reason);
+      *lastFailure_ = failure.reason;
+    }
     return false;
   }
+  lastFailure_->clear();
   return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The private data folder on the desktop: a folder of its own, created when the first file is written.
 // Writes go to a temporary file beside the target, are synced and then renamed over it, and the folder is synced.
-// The file system must outlive the folder.
+// A failed write is an error the first time; while later writes fail for the same reason (a folder that cannot
+// be written), each is a warning, until one succeeds. The file system must outlive the folder.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,8 @@ class DataFolder final : public device::Files {
  public:
   explicit DataFolder(std::string path);
   DataFolder(std::string path, FileSystem& fileSystem);
+  /// The folder `name` inside `parent`, on its file system, sharing its memory of the last failure.
+  DataFolder(const DataFolder& parent, std::string_view name);
   DataFolder(const DataFolder&) = delete;
   DataFolder& operator=(const DataFolder&) = delete;
 
@@ -28,6 +32,8 @@ class DataFolder final : public device::Files {
   std::string path_;
   PosixFileSystem posix_;
   FileSystem& fileSystem_;
+  std::shared_ptr<std::string> lastFailure_ =
+      std::make_shared<std::string>();  ///< the reason of the last failure; empty after a success
 };
 
 /// $XDG_DATA_HOME/nelva-skyvale, else $HOME/.local/share/nelva-skyvale.

@@ -13,7 +13,7 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
 
-  /// Creates the folder and any missing parents; 0 when it already exists.
+  /// Creates the folder and any missing parents, readable by their owner only; 0 when it already exists.
   virtual int MakeFolders(const std::string& path) = 0;
   virtual int OpenToRead(const std::string& path, int& fd) = 0;
   /// Creates the file, or empties an existing one, readable by its owner only.

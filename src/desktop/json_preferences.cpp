@@ -112,7 +112,7 @@ void JsonPreferences::DeleteKey(std::string_view key) {
 bool JsonPreferences::Save() {
   Json json = Json::object();
   for (const auto& [key, value] : values_) {
-    std::visit([&json, &key](const auto& v) { json[key] = v; }, value);
+    std::visit([&json, &name = key](const auto& v) { json[name] = v; }, value);
   }
   // Bytes that are not UTF-8 become U+FFFD rather than make the whole save fail.
   return files_.Write(kFileName, json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");

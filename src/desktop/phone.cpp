@@ -50,10 +50,12 @@ Phone::Phone(const Options& options)
   videoAds_ = std::make_unique<PlacardVideoAds>();
   apps_ = std::make_unique<SimulatedAppList>(dataFolder_);
   store_ = std::make_unique<SimulatedStore>(*links_, *apps_);
-  analytics_ = std::make_unique<BufferedAnalyticsClient>(dataFolder_, *http_, AnalyticsSettings::FromEnvironment(), facts);
+  analytics_ = std::make_unique<BufferedAnalyticsClient>(*files_, *http_, AnalyticsSettings::FromEnvironment(), facts);
 }
 
 Phone::~Phone() = default;
+
+device::Files& Phone::Files() { return *files_; }
 
 void Phone::Attach(engine::Engine& engine) {
   engine.SetService<device::Files>(files_.get());

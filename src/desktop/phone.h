@@ -31,6 +31,7 @@ class DesktopHaptics;
 class SimulatedTracking;
 class WheelFingers;
 class BufferedAnalyticsClient;
+class DataFolder;
 class PlacardVideoAds;
 class SimulatedAppList;
 class SimulatedStore;
@@ -47,14 +48,14 @@ class Phone {
   /// Has the camera picture (the simulated room) drawn behind everything the renderer draws from then on.
   void ShowCameraPicture(engine::Renderer& renderer);
 
-  device::Files& Files() { return *files_; }
+  device::Files& Files();
   /// The system dialog, the settings page and the permissions they remember.
   PhoneSystem& System() { return *system_; }
   const std::string& DataFolder() const { return dataFolder_; }
 
  private:
   std::string dataFolder_;
-  std::unique_ptr<device::Files> files_;
+  std::unique_ptr<desktop::DataFolder> files_;
   std::unique_ptr<device::Preferences> preferences_;
   std::unique_ptr<device::Http> http_;
   std::unique_ptr<device::Localisation> localisation_;

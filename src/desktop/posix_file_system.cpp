@@ -1,6 +1,7 @@
 #include "desktop/posix_file_system.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,9 +16,14 @@ int ErrnoOf(int result) { return result < 0 ? errno : 0; }
 }  // namespace
 
 int PosixFileSystem::MakeFolders(const std::string& path) {
-  std::error_code error;
-  std::filesystem::create_directories(path, error);
-  return error.value();
+  std::error_code ignored;
+  if (path.empty() || std::filesystem::is_directory(path, ignored)) return 0;
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (parent != path) {
+    if (int error = MakeFolders(parent.string())) return error;
+  }
+  // Private, as the files made in them are.
+  return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST ? 0 : errno;
 }
 
 int PosixFileSystem::OpenToRead(const std::string& path, int& fd) {

@@ -3,53 +3,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
+#include "device/faulty_file_system.h"
 #include "device/log_capture.h"
 #include "device/temp_folder.h"
 
 namespace {
 
 using Status = device::FileText::Status;
-
-enum class Fault { None, MakeFolders, Open, DiskFull, WritesNothing, Sync, Close, Rename, FolderSync };
-
-/// The real file calls, except for the one that the test makes fail. Writes pass at most a few bytes at a
-/// time, as a system call may, so that the caller must carry on with the rest.
-class FaultyFileSystem : public desktop::PosixFileSystem {
- public:
-  explicit FaultyFileSystem(Fault fault) : fault_(fault) {}
-
-  int MakeFolders(const std::string& path) override {
-    return fault_ == Fault::MakeFolders ? EACCES : PosixFileSystem::MakeFolders(path);
-  }
-  int OpenToWrite(const std::string& path, int& fd) override {
-    return fault_ == Fault::Open ? EACCES : PosixFileSystem::OpenToWrite(path, fd);
-  }
-  int Write(int fd, std::string_view data, std::size_t& written) override {
-    written = 0;
-    if (fault_ == Fault::WritesNothing) return 0;
-    if (fault_ == Fault::DiskFull && writes_ > 0) return ENOSPC;
-    ++writes_;
-    return PosixFileSystem::Write(fd, data.substr(0, 3), written);
-  }
-  int Sync(int fd) override { return fault_ == Fault::Sync ? EIO : PosixFileSystem::Sync(fd); }
-  int Close(int fd) override {
-    int error = PosixFileSystem::Close(fd);
-    return fault_ == Fault::Close ? EIO : error;
-  }
-  int Rename(const std::string& from, const std::string& to) override {
-    return fault_ == Fault::Rename ? EXDEV : PosixFileSystem::Rename(from, to);
-  }
-  int SyncFolder(const std::string& path) override {
-    return fault_ == Fault::FolderSync ? EIO : PosixFileSystem::SyncFolder(path);
-  }
-
- private:
-  Fault fault_;
-  int writes_ = 0;
-};
 
 const std::string kOld = "{\"stars\": 3}";
 const std::string kNew = "{\"stars\": 4, \"outfit\": \"the blue one\"}";
@@ -90,6 +54,34 @@ TEST(DataFolder, AFailedWriteLeavesTheOldFileOrTheNewOneAndSaysWhichStepFailed) 
       EXPECT_NE(log.Errors().find(c.step + " failed"), std::string::npos) << log.Errors();
     }
   }
+}
+
+TEST(DataFolder, AFailureThatLastsIsOneErrorAcrossItsFoldersUntilAWriteSucceeds) {
+  TempFolder temp;
+  FaultyFileSystem fileSystem(Fault::Open);
+  desktop::DataFolder folder(temp.Path(), fileSystem);
+  desktop::DataFolder inside(folder, "analytics");
+  LogCapture log;
+  const auto count = [&log](engine::LogLevel level) {
+    return std::ranges::count_if(log.Lines(), [level](const LogCapture::Line& line) { return line.level == level; });
+  };
+
+  EXPECT_FALSE(folder.Write("userData.json", kNew));
+  EXPECT_FALSE(inside.Write("buffer", kNew));
+  EXPECT_FALSE(folder.Write("userData.json", kNew));
+  EXPECT_EQ(count(engine::LogLevel::Error), 1) << log.Errors();
+  EXPECT_EQ(count(engine::LogLevel::Warning), 2);
+
+  fileSystem.fault = Fault::Sync;  // another reason is told again
+  EXPECT_FALSE(folder.Write("userData.json", kNew));
+  EXPECT_EQ(count(engine::LogLevel::Error), 2) << log.Errors();
+
+  fileSystem.fault = Fault::None;
+  EXPECT_TRUE(inside.Write("buffer", kNew));
+  EXPECT_EQ(temp.Get("analytics/buffer"), kNew);
+  fileSystem.fault = Fault::Sync;  // after a success, the same reason is news
+  EXPECT_FALSE(folder.Write("userData.json", kNew));
+  EXPECT_EQ(count(engine::LogLevel::Error), 3) << log.Errors();
 }
 
 TEST(DataFolder, WritesInPiecesUntilEverythingIsWritten) {

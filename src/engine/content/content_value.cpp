@@ -9,6 +9,13 @@
 
 namespace engine {
 
+ContentValue::ContentValue() = default;
+ContentValue::ContentValue(const ContentValue&) = default;
+ContentValue::ContentValue(ContentValue&&) noexcept = default;
+ContentValue& ContentValue::operator=(const ContentValue&) = default;
+ContentValue& ContentValue::operator=(ContentValue&&) noexcept = default;
+ContentValue::~ContentValue() = default;
+
 const ContentValue* ContentValue::Find(std::string_view key) const {
   for (const auto& [name, value] : members) {
     if (name == key) return &value;

@@ -12,6 +12,14 @@ namespace engine {
 struct ContentValue {
   enum class Kind { Null, Bool, Int, Float, String, Array, Object };
 
+  // Made in content_value.cpp, where the value type is complete: some compilers cannot make them in the class.
+  ContentValue();
+  ContentValue(const ContentValue&);
+  ContentValue(ContentValue&&) noexcept;
+  ContentValue& operator=(const ContentValue&);
+  ContentValue& operator=(ContentValue&&) noexcept;
+  ~ContentValue();
+
   Kind kind = Kind::Null;
   int line = 0;
   int source = 0;  ///< which file the value comes from, as numbered by the reader (a template's values differ)

@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/ui/text_case.h"
 #include "engine/ui/text_markup.h"
 
@@ -28,6 +31,21 @@ constexpr int kMaxPictureSide = 4096;
 PangoFontMap* FontMap() {
   static PangoFontMap* const map = pango_cairo_font_map_new();
   return map;
+}
+
+/// Says once for each face that is not installed, since the text library quietly draws another in its place.
+void WarnIfNotInstalled(std::string_view family) {
+  static std::set<std::string, std::less<>> checked;
+  if (family.empty() || !checked.emplace(family).second) return;
+  PangoFontFamily** families = nullptr;
+  int count = 0;
+  pango_font_map_list_families(FontMap(), &families, &count);
+  bool installed = false;
+  for (int i = 0; i < count && !installed; ++i) {
+    installed = g_ascii_strcasecmp(pango_font_family_get_name(families[i]), std::string(family).c_str()) == 0;
+  }
+  g_free(families);
+  if (!installed) Log::Warning("the font {} is not installed: its texts are drawn in another face", family);
 }
 
 struct Link {
@@ -104,6 +122,7 @@ void UpperCaseShown(RichText& rich, std::string_view language) {
 
 void ApplyFont(PangoLayout* layout, const TextInput& input, const RichText& rich, float size) {
   PangoFontDescription* font = pango_font_description_new();
+  WarnIfNotInstalled(input.font.family.empty() ? kDefaultFontFamily : std::string_view(input.font.family));
   const std::string families = FontFallbackList(input.font.family, input.language);
   pango_font_description_set_family(font, families.c_str());
   pango_font_description_set_weight(font, static_cast<PangoWeight>(TextLibraryWeight(input.font.weight)));

@@ -82,14 +82,15 @@ void UI_Popup_TravelGuide_EnviromentsController::OnWake() {
     if (auto listed = items->GetListByType<HotSpotGameItem>(_hotspotsType)) hotspots = *listed;
   }
   for (auto& [tag, group] : SortByTags(hotspots, 0)) {
-    auto line = std::find_if(outfits.begin(), outfits.end(), [&](const Outfit& entry) { return entry.outfitTag() == tag; });
+    auto line =
+        std::find_if(outfits.begin(), outfits.end(), [&tag = tag](const Outfit& entry) { return entry.outfitTag() == tag; });
     if (line == outfits.end()) continue;
     line->hotSpots = group;
     RefreshOutfitInfo(*line);
   }
   for (auto& [tag, group] : SortByTags(hotspots, 1)) {
     auto panel = std::find_if(environments.begin(), environments.end(),
-                              [&](const Environment& entry) { return entry.environmentTag() == tag; });
+                              [&tag = tag](const Environment& entry) { return entry.environmentTag() == tag; });
     if (panel == environments.end()) continue;
     panel->hotSpots = group;
     RefreshEnvironmentInfo(*panel);

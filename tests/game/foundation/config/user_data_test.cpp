@@ -191,7 +191,8 @@ TEST_F(UserDataTest, AFailedSaveKeepsTheOldFileAndTheNextSaveCarriesEverything) 
   EXPECT_NO_THROW(user.CurrentCharacter("Ayla"));
   EXPECT_EQ(test.GetData("userData.json"), before);
   EXPECT_EQ(user.activeHotspots, Strings{"a"});
-  EXPECT_EQ(test.ErrorLines().size(), 2u) << test.Errors();
+  // The same failure again is a warning: the error said it once.
+  EXPECT_EQ(test.ErrorLines().size(), 1u) << test.Errors();
 
   test.disk.failSaves = false;
   user.AddItem("b");

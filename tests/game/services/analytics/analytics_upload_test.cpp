@@ -18,6 +18,7 @@
 #include "analytics_content.h"
 #include "desktop/buffered_analytics_client.h"
 #include "desktop/curl_http.h"
+#include "desktop/data_folder.h"
 #include "engine/scene/engine.h"
 #include "game/flow/tutorial/ftue_step.h"
 #include "game/flow/tutorial/ftue_step_events.h"
@@ -79,7 +80,7 @@ class AnalyticsUploadTest : public ::testing::Test {
     desktop::AnalyticsSettings settings;
     settings.address = std::move(address);
     settings.writeKey = "1234/0123456789abcdef0123456789abcdef01234567";
-    return std::make_unique<desktop::BufferedAnalyticsClient>(data.string(), http, settings, desktop::AnalyticsDeviceFacts{});
+    return std::make_unique<desktop::BufferedAnalyticsClient>(dataFolder, http, settings, desktop::AnalyticsDeviceFacts{});
   }
 
   /// Steps the client until `done` holds, at most five seconds.
@@ -104,6 +105,7 @@ class AnalyticsUploadTest : public ::testing::Test {
 
   testing_support::TestGame game;
   std::filesystem::path data = game.DataFolder();
+  desktop::DataFolder dataFolder{data.string()};
   desktop::CurlHttp http;
   Received received;
 };
@@ -176,6 +178,9 @@ TEST_F(AnalyticsUploadTest, RecordsSurviveARestartWithTheServerDownAndTheBufferI
   struct stat phrase {};
   ASSERT_EQ(stat((data / "analytics/phrase").c_str(), &phrase), 0) << "a phrase is generated when none is set";
   EXPECT_EQ(phrase.st_mode & 0777, 0600u);
+  struct stat folder {};
+  ASSERT_EQ(stat((data / "analytics").c_str(), &folder), 0);
+  EXPECT_EQ(folder.st_mode & 0777, 0700u);
 
   LoopbackServer server({{"/nelva_travel/all_events_dev", Accepting(received, "/nelva_travel/all_events_dev")}});
   auto client = MakeClient(server.Url("/"));
