@@ -44,6 +44,8 @@ export DISPLAY=":$(head -n1 "$work/display")"
 mkdir -p "$work/data"
 # The phone already lets the game use the camera, and a grown-up has read the warning.
 cp "$(dirname "${BASH_SOURCE[0]}")/../play/fixtures/permission_granted/"* "$work/data/"
+# The tutorial is behind her.
+cp "$(dirname "${BASH_SOURCE[0]}")/../play/fixtures/tutorial_finished/"* "$work/data/"
 "$program" --data-dir "$work/data" --frames 3000 2>"$work/game.log" &
 game=$!
 window=$(timeout 20 xdotool search --sync --name "Nelva Skyvale" | head -n1) || fail "no window appeared"

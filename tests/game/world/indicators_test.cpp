@@ -93,7 +93,7 @@ class IndicatorsTest : public ::testing::Test {
 
   void SetUp() override {
     game.Write("assets/indicators.json", R"([
-      {"$type": "IndicatorSystemIDAsset", "$names": ["Slow", "NoOff", "Near", "Free", "Loose", "LionMark", "ZebraMark"]},
+      {"$type": "IndicatorSystemIDAsset", "$names": ["Slow", "NoOff", "Near", "Free", "Loose", "LionMark", "ZebraMark", "Button"]},
       {"$type": "IDAssetGameEvent", "$names": ["Activate", "Deactivate", "ActivateRequest", "DeactivateRequest", "Change"]},
       {"$type": "HotspotGameItemGameEvent", "$name": "HotspotFtue"},
       {"$type": "GameItemEvtGameEvent", "$names": ["OutfitFtue", "HandOut"]},
@@ -442,6 +442,28 @@ TEST_F(IndicatorsTest, TheArrowStandsOnTheBorderTowardTheTarget) {
   Move("Free", {0, 0, 5});
   game.Frame(2);
   EXPECT_FALSE(game.FindObject("Canvas/Arrow")->ActiveSelf());
+}
+
+// A marker pointing at a button of the interface stands in the middle of the button, wherever the button's pivot
+// is, and not where the camera would project the button's position.
+TEST_F(IndicatorsTest, AMarkerOverAWidgetStandsInTheMiddleOfIt) {
+  game.Write("scenes/widget.json", R"({"objects": [
+    {"name": "Canvas", "components": [{"$type": "Engine.UI.RectTransform"}, {"$type": "Engine.UI.Canvas"}], "children": [
+      {"name": "Button", "components": [{"$type": "Engine.UI.RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0],
+        "pivot": [0, 0], "anchoredPosition": [100, 600], "sizeDelta": [80, 40]},
+        {"$type": "IndicatorTarget", "_registerList": "Targets", "_referenceID": "Button", "_config": "FreeConfig"}]},
+      {"name": "Hand", "components": [{"$type": "Engine.UI.RectTransform", "sizeDelta": [10, 10]},
+        {"$type": "FollowIndicatorTargetOnCanvas", "targetId": "Button", "OnTargetRefreshed": {"_Event": "Refreshed"},
+         "OnTargetActivated": {"_Event": "Activated"}, "OnTargetDeactivated": {"_Event": "Deactivated"},
+         "_listOfTargets": "Targets"}]}]}]})");
+  game.Load("widget", engine::LoadSceneMode::Additive);
+  game.Frame(1);
+  manager->Activate(Id("Button"));
+  game.Frame(2);
+  const engine::SceneObject* hand = game.FindObject("Canvas/Hand");
+  ASSERT_TRUE(hand->ActiveSelf());
+  EXPECT_NEAR(hand->Position().x, 140, 0.5f);
+  EXPECT_NEAR(hand->Position().y, 620, 0.5f);
 }
 
 // The arrow follows the nearest active target out of view, and nothing once all are in view.
