@@ -30,7 +30,7 @@ content=$prefix/share/nelva-skyvale/content
 for built in models/lion.glb sounds/ambience_savanna.ogg; do
   [ -e "$content/$built" ] || { echo "the built content lacks $built"; exit 1; }
 done
-if find "$content" -name '*.shape.json' -o -name '*.sound.json' | grep -q .; then
+if find "$content" -path '*/models/*.json' -o -name '*.sound.json' | grep -q .; then
   echo "recipes were installed with the content"
   exit 1
 fi
