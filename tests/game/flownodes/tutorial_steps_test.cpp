@@ -207,13 +207,16 @@ TEST_F(TutorialStepsTest, ADressingThatAThirdCharacterFinishesDuringAResetLeaves
   DressUp(nelva, {"cap"});
   DressUp(kemi, {"coat"});
   Reset();
-  // Ayo already wears the first outfit, so the reset does not wait for her; her own dressing ends meanwhile.
-  Item<nelva::DressableEntityGameEvent>("Finished")->Raise(ayo.DressablePlugin());
-  EXPECT_EQ(heard.lines, Names{"dressed"}) << "the reset still waits for Nelva and Kemi";
+  // Ayo already wears the first outfit, so the reset does not wait for her; she changes twice meanwhile, as many
+  // ends of dressing as the reset waits for.
+  auto* finished = Item<nelva::DressableEntityGameEvent>("Finished");
+  finished->Raise(ayo.DressablePlugin());
+  finished->Raise(ayo.DressablePlugin());
+  EXPECT_EQ(heard.lines, (Names{"dressed", "dressed"})) << "the reset still waits for Nelva and Kemi";
   Frames(30);
   EXPECT_TRUE(Wears(nelva, {"hat", "shirt"}));
   EXPECT_TRUE(Wears(kemi, {"hat", "shirt"}));
-  EXPECT_EQ(heard.lines, (Names{"dressed", "dressed", "enqueue Initial queued", "reset done", "dressed"}));
+  EXPECT_EQ(heard.lines, (Names{"dressed", "dressed", "dressed", "enqueue Initial queued", "reset done", "dressed"}));
 }
 
 }  // namespace
