@@ -23,16 +23,23 @@
 
 namespace {
 
-/// The content folder: the flag, else the one installed beside the program, else the source tree's.
-std::string FindContent(const std::string& given) {
-  if (!given.empty()) return given;
+/// Where the content and the files built from its recipes are read from.
+struct ContentFolders {
+  std::string authored;
+  std::string built;  ///< laid out as the authored folder is
+};
+
+/// Installed, the program is bin/nelva beside share/nelva-skyvale/content, which holds the built files as well;
+/// otherwise it runs from the build folder, on the source tree's content. --content names another authored folder.
+ContentFolders FindContent(const std::string& given) {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   if (!error) {
     const std::filesystem::path installed = program.parent_path().parent_path() / "share" / "nelva-skyvale" / "content";
-    if (std::filesystem::is_directory(installed / "scenes")) return installed.string();
+    if (std::filesystem::is_directory(installed / "scenes"))
+      return {given.empty() ? installed.string() : given, installed.string()};
   }
-  return NELVA_SOURCE_CONTENT;
+  return {given.empty() ? NELVA_SOURCE_CONTENT : given, NELVA_BUILT_CONTENT};
 }
 
 /// Where a script's screenshots go: $NELVA_SCREENSHOT_DIR, else build/screenshots under the working folder.
@@ -58,7 +65,8 @@ void KeepRandomScript(const std::string& text, const std::string& file) {
 int main(int argc, char** argv) {
   desktop::Options options;
   if (auto status = desktop::ParseOptions(argc, argv, options)) return *status;
-  options.contentFolder = FindContent(options.contentFolder);
+  const ContentFolders content = FindContent(options.contentFolder);
+  options.contentFolder = content.authored;
 
   std::optional<desktop::Script> script;
   std::string randomScript;
@@ -86,7 +94,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "nelva: no usable OpenGL ES 3 context: %s\n", error.what());
     return 1;
   }
-  desktop::Program program(options, *window, NELVA_BUILT_CONTENT);
+  desktop::Program program(options, *window, content.built);
   program.FirstScene(options.scene);
   // The script listens from before the start to after the end, so that errors at either are its too.
   std::unique_ptr<desktop::ScriptRunner> runner;

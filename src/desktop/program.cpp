@@ -31,6 +31,7 @@ std::string Program::Start() {
   // The mouse and the keyboard stand in for fingers and keys, in the new engine's input.
   pointer_ = std::make_unique<PointerInput>(game_->input, window_);
   window_.SetEventListener([this](const SDL_Event& event) { pointer_->Handle(event); });
+  engine::Log::Info("the content is read from {}", options_.contentFolder);
   engine::Log::Info("the private data folder is {}", phone_->DataFolder());
   nelva::NVAnalyticsManager::OnRuntimeInitialization();
   game_->scenes.Load(firstScene_, engine::LoadSceneMode::Single);

@@ -248,3 +248,22 @@ TEST(ContentLoader, FilesAreLookedUpInTheContentFolderThenTheBuiltOne) {
   EXPECT_EQ(database.FilePath("/elsewhere/x.glb"), "/elsewhere/x.glb");
   std::filesystem::remove_all(root);
 }
+
+// Assets made and removed over a long session (a capture for each popup, a picture for each photo) leave nothing
+// behind in the database, and a removed asset's name may be used again.
+TEST(ContentLoader, AssetsRemovedAtRunTimeAreForgotten) {
+  Register<Tally>("LoaderTests.Tally");
+  testing_support::TestGame game;
+  game.Write("assets/a.json", R"([{"$type": "Tally", "$name": "Kept"}])");
+  game.Start();
+  engine::Engine& engine = game.Engine();
+  for (int made = 0; made < 5000; ++made) {
+    Tally* capture = engine.assets.Create<Tally>("capture " + std::to_string(made % 3));
+    ASSERT_NE(capture, nullptr);
+    EXPECT_EQ(engine.assets.Find("capture " + std::to_string(made % 3)), capture);
+    engine.objects.Remove(capture->Id());
+  }
+  EXPECT_LT(engine.assets.All().size(), 2100u);
+  EXPECT_NE(engine.assets.Find("Kept"), nullptr);
+  EXPECT_EQ(engine.assets.Find("capture 1"), nullptr);
+}

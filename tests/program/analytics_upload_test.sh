@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Plays two journeys on the real program, headless, with the analytics address set to a small server on
-# 127.0.0.1, and pauses the app at the end of each: the main road and a chest, then an outfit completed and put
-# on. The records of both reach the server in the release table, and leave the buffer. The tutorial's own
-# records wait for the tutorial.
+# Plays three journeys on the real program, headless, with the analytics address set to a small server on
+# 127.0.0.1, and pauses the app at the end of each: the tutorial's first steps from an empty data folder, the main
+# road and a chest, then an outfit completed and put on. The records of all three reach the server in the release
+# table, and leave the buffer; neither the address, nor the write key, nor the buffer's phrase is ever logged.
 set -euo pipefail
 program=$1
 main_road=$2
@@ -35,6 +35,23 @@ python3 "$work/server.py" "$work/received" "$work/port" &
 server=$!
 for _ in $(seq 50); do [ -s "$work/port" ] && break; sleep 0.1; done
 [ -s "$work/port" ] || { echo "the test server did not start"; exit 1; }
+
+# A first start: Tiko greets the child, who chooses her friend and finds the floor.
+cat >"$work/tutorial.play" <<'PLAY'
+fixture permission_granted
+wait-for "SplashWindow (Trelvix.WindowManager.WindowIDAsset)/Play"
+tap Play
+wait-for Dialogue/Bubble/Text
+wait 3
+tap Dialogue/Bubble
+wait-gone Dialogue/Bubble/Text
+wait 0.6
+tap Confirm
+wait-for "TrackingWindow (Trelvix.WindowManager.WindowIDAsset)/Hint"
+key turn-down 0.4
+wait-for "MenuWindow (Trelvix.WindowManager.WindowIDAsset)/Globe" 20
+wait-for Dialogue/Bubble/Text
+PLAY
 
 # The road, then a chest of the board.
 {
@@ -69,11 +86,16 @@ journey() {
     echo "the journey $1 failed"
     exit 1
   }
-  if grep -q "127.0.0.1" "$work/$1.log"; then
-    echo "the analytics address was logged"
-    exit 1
-  fi
+  # With no phrase set, the buffer's is generated and kept in the data folder.
+  [ -s "$work/$1/analytics/phrase" ] || { echo "the journey $1 kept no phrase for its buffer"; exit 1; }
+  for setting in "127.0.0.1" "0000/test" "$(cat "$work/$1/analytics/phrase")"; do
+    if grep -qF -- "$setting" "$work/$1.log"; then
+      echo "the journey $1 logged an analytics setting: $setting"
+      exit 1
+    fi
+  done
 }
+journey tutorial
 journey road
 journey dressing
 
@@ -85,7 +107,7 @@ assert paths == {"/nelva_travel/all_events_live"}, paths
 assert all(r["key"] == "0000/test" for r in requests)
 records = [record for r in requests for record in r["body"]["records"]]
 kinds = {record["event_name"] for record in records}
-for kind in ["session_start", "navigation", "content_unlock", "objective_completed", "dress_up_updated",
+for kind in ["session_start", "navigation", "onboarding_step", "content_unlock", "objective_completed", "dress_up_updated",
              "picture_taken"]:
     assert kind in kinds, (kind, kinds)
 states = [r.get("location_to") for r in records if r["event_name"] == "navigation"]
@@ -97,6 +119,11 @@ objectives = {(r["objective_type"], r["content_id"]) for r in book}
 assert objectives == {("Item", "item_bird_book"), ("Outfit", "career_explorer")}, book
 dressed = [(r["old_outfit"], r["new_outfit"]) for r in records if r["event_name"] == "dress_up_updated"]
 assert ("career_startup_nelva", "career_explorer_nelva") in dressed, dressed
+steps = {(r.get("onboarding_category"), r["step_id"], r["step_name"]) for r in records
+         if r["event_name"] == "onboarding_step"}
+for step in [("TutorialDressing", 100, "Choice"), ("TutorialDressing", 1, "CharacterChoice"),
+             ("TutorialJourney", 200, "Floor"), ("TutorialJourney", 2, "FloorFound")]:
+    assert step in steps, (step, steps)
 print(len(records), "records:", ", ".join(sorted(kinds)))
 PY
 # Only the session's end, recorded as the program quit, waits for the next run.

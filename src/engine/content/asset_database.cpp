@@ -66,11 +66,19 @@ Asset* AssetDatabase::Add(std::unique_ptr<Asset> asset, const TypeInfo& type, st
                           int line) {
   if (name.empty()) throw ContentError(file, line, "an asset needs a \"$name\"");
   if (Find(name)) throw ContentError(file, line, "a second asset is named \"" + name + "\"");
+  if (order_.size() >= dropRemovedAt_) DropRemoved();
   Asset* raw = objects_.Add(std::move(asset), &type);
   raw->SetName(name);
-  byName_.emplace(std::move(name), raw->Id());
+  byName_.insert_or_assign(std::move(name), raw->Id());
   order_.emplace_back(raw);
   return raw;
+}
+
+void AssetDatabase::DropRemoved() {
+  std::erase_if(order_, [](const Ref<Asset>& asset) { return !asset; });
+  std::erase_if(byName_, [this](const auto& entry) { return objects_.Find(entry.second) == nullptr; });
+  // Twice what is left, so that the walks stay a small share of the additions between them.
+  dropRemovedAt_ = std::max(kFirstDrop, order_.size() * 2);
 }
 
 void AssetDatabase::LoadFile(const std::string& path, const std::string& label, ReadContext& context,

@@ -2,6 +2,7 @@
 // The assets of one running engine, by name: data assets from content/assets, templates from
 // content/templates, and built-in text resources from content/resources.
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,7 +39,8 @@ class AssetDatabase {
   /// The text of a built-in resource by its file name without extension; null when there is none.
   const std::string* FindText(std::string_view name) const;
 
-  /// Creates an asset at run time (a default settings object, say) and enables it.
+  /// Creates an asset at run time (a default settings object, say) and enables it. Whoever made it may remove it
+  /// from the object table when done; the database then forgets it, and its name is free again.
   Asset* Create(const TypeInfo& type, std::string name);
   template <class T>
   T* Create(std::string name) {
@@ -63,6 +65,9 @@ class AssetDatabase {
 
  private:
   Asset* Add(std::unique_ptr<Asset> asset, const TypeInfo& type, std::string name, const std::string& file, int line);
+  /// Forgets the assets that were removed from the object table since, so that assets made and removed over a
+  /// session (captures, photos) do not grow the lists for ever.
+  void DropRemoved();
   void LoadFile(const std::string& path, const std::string& label, class ReadContext& context, std::vector<Asset*>& created);
 
   ObjectTable& objects_;
@@ -70,6 +75,8 @@ class AssetDatabase {
   std::string builtFolder_;
   std::map<std::string, ObjectId, std::less<>> byName_;
   std::vector<Ref<Asset>> order_;
+  std::size_t dropRemovedAt_ = kFirstDrop;  ///< the size of order_ at which the removed ones are next dropped
+  static constexpr std::size_t kFirstDrop = 1024;
   std::map<std::string, std::string, std::less<>> texts_;
   static inline AssetDatabase* current_ = nullptr;
 };

@@ -208,7 +208,15 @@ engine::Routine WindowManager::TakeScreenToTexture(PopupWindow* popup) {
   }
   engine::EndOfFrame drawn;
   co_await drawn;
-  if (renderer) popup->SetRenderedEffect(ScreenToTexture(camera));
+  if (renderer) {
+    engine::Ref<engine::Texture> picture = ScreenToTexture(camera);
+    // A popup closed while its background was taken has ended already: nothing would ever destroy its picture.
+    if (std::find(PopupStack.begin(), PopupStack.end(), popup) == PopupStack.end()) {
+      if (picture) engine.objects.Remove(picture.Id());
+    } else {
+      popup->SetRenderedEffect(picture);
+    }
+  }
   ConfigureCanvasDefault();
   engine.Destroy(effect);
 }

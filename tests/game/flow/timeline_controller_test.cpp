@@ -237,6 +237,17 @@ TEST_F(TimelineControllerTest, AWaitAtAClipsStartHoldsTheRootUntilTheEventAndAnA
   EXPECT_EQ(player->RootSpeed(), 1);
 }
 
+TEST_F(TimelineControllerTest, AHoldThatBeginsWithinAFrameStopsThatFramesSteps) {
+  Play("Gate");
+  Take();
+  Frame(0.15);
+  // The step at 0.112 enters the wait clip and the next one holds: the frame's later steps, and its exact time, are
+  // not evaluated.
+  EXPECT_EQ(Take(), (Lines{"0.016 on", "0.032 on", "0.048 on", "0.064 on", "0.080 on", "0.096 on", "0.112 on", "0.128 on"}));
+  Frame(0.1);
+  EXPECT_EQ(Take(), (Lines{"0.100 on"}));
+}
+
 TEST_F(TimelineControllerTest, TimelinesArePlayedOnRequestByEventOrLauncherUntilTheControllerIsDisabled) {
   game.Asset<nelva::TimelineAssetGameEvent>("Change")->Raise(game.Asset<engine::TimelineAsset>("Probe"));
   EXPECT_EQ(Take(), (Lines{"0.000 on"}));

@@ -47,6 +47,7 @@ constexpr const char* kAssets = R"([
   {"$type": "GameEvent", "$names": ["Tap", "Next"]}, {"$type": "TagsGameEvent", "$names": ["on", "off"]},
   {"$type": "TagAsset", "$names": ["TapScreen", "TapBox", "TapButton"]},
   {"$type": "DialogueDataAsset", "$name": "Guide", "speakerName": "Pip"},
+  {"$type": "DialogueDataAsset", "$name": "Friend", "speakerName": "Lou"},
   {"$type": "DialogueSettingsAsset", "$name": "Slow", "tapsType": "Box", "_timeBetweenChar": 0.05},
   {"$type": "DialogueSettingsAsset", "$name": "Instant", "tapsType": "Full", "_timeBetweenChar": 0},
   {"$type": "DialogueSettingsAsset", "$name": "ByButton", "tapsType": "Button", "_timeBetweenChar": 0},
@@ -93,9 +94,9 @@ class DialogueTest : public ::testing::Test {
     game.Asset<nelva::GameEvent>("Next")->UnregisterListener(&heard);
   }
 
-  void Say(const std::string& key, const char* settings) {
+  void Say(const std::string& key, const char* settings, const char* speaker = "Guide") {
     game.Asset<nelva::OnDialogueConfigGameEvent>("Say")->Raise(
-        key, Ref<nelva::DialogueDataAsset>(game.Asset<nelva::DialogueDataAsset>("Guide")),
+        key, Ref<nelva::DialogueDataAsset>(game.Asset<nelva::DialogueDataAsset>(speaker)),
         Ref<nelva::DialogueSettingsAsset>(game.Asset<nelva::DialogueSettingsAsset>(settings)));
   }
   void Tap() { game.Asset<nelva::GameEvent>("Tap")->Raise(); }
@@ -211,6 +212,26 @@ TEST_F(DialogueTest, TheGamesProviderTypesTheTextOfTheKeyInThePlayersLanguage) {
   EXPECT_EQ(Shown(), "Bonjour, l'ami !");
   Say("NO_SUCH_KEY", "Instant");
   EXPECT_EQ(Shown(), "NO_SUCH_KEY") << "a key without text is typed as it is";
+}
+
+TEST_F(DialogueTest, TheNameTabKeepsTheSpeakerOfTheLastLineAndChangesWithTheSpeaker) {
+  Start();
+  engine::Text* name = game.Find<engine::Text>("Box/Name");
+  const struct {
+    const char* speaker;
+    const char* name;
+  } lines[] = {{"Guide", "Pip"}, {"Guide", "Pip"}, {"Friend", "Lou"}, {"Friend", "Lou"}, {"Guide", "Pip"}};
+  for (const auto& line : lines) {
+    Say("Hello", "Slow", line.speaker);
+    // The name is written at once, whole, while the text is still to be typed.
+    EXPECT_EQ(name->text, line.name) << line.speaker;
+    game.Frame(3);
+    EXPECT_EQ(name->text, line.name) << line.speaker;
+  }
+  // A line without speaker data keeps the last name.
+  game.Asset<nelva::OnDialogueConfigGameEvent>("Say")->Raise(
+      "Hello", nullptr, Ref<nelva::DialogueSettingsAsset>(game.Asset<nelva::DialogueSettingsAsset>("Slow")));
+  EXPECT_EQ(name->text, "Pip");
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ constexpr const char* kTutorialAssets = R"([
   {"$type": "GameEvent", "$names": ["ResetRequest", "TutorialReset"]},
   {"$type": "GameStateBooleanGameEvent", "$name": "Enqueue"}, {"$type": "GameState", "$name": "Initial"},
   {"$type": "NelvaTravelUserConfigAsset", "$name": "Progress", "parserVersion": 1},
-  {"$type": "OriginalCharacterDefinitionAsset", "$names": ["NelvaLook", "KemiLook"],
+  {"$type": "CharacterGameItem", "$name": "Ayo", "_typeID": {"_enumValue": 20}, "_characterDefinition": "Definition"},
+  {"$type": "OriginalCharacterDefinitionAsset", "$names": ["NelvaLook", "KemiLook", "AyoLook"],
    "_data": {"_presets": ["hat", "shirt"]}, "_originalData": {"_presets": ["hat", "shirt"]}},
   {"$type": "NVFtueStepProvider", "$name": "Tutorial", "_steps": ["1.Choose", "2.Guide", "3.Dress"], "_database": "Steps",
    "OnFtueStepCompleted": {"_Event": "StepCompleted"}, "OnStartFtueRequest": {"_Event": "StepStart"},
@@ -73,8 +74,11 @@ class TutorialStepsTest : public characters_tests::CharactersTest {
     std::string friendHero = hero;
     const std::string nelvaId = R"("_referenceID": "Nelva")";
     friendHero.replace(friendHero.find(nelvaId), nelvaId.size(), R"("_referenceID": "Kemi")");
+    std::string thirdHero = friendHero;
+    thirdHero.replace(thirdHero.find("Kemi"), 4, "Ayo");
     game.Write("templates/characters/reporting.json", hero);
     game.Write("templates/characters/friend.json", friendHero);
+    game.Write("templates/characters/third.json", thirdHero);
     files = std::make_unique<desktop::DataFolder>(game.DataFolder().string());
     Start(R"({"name": "StartUp", "components": [{"$type": "FtueStepInitializer", "_ftueStepProvider": "Tutorial"},
                                                  {"$type": "Test.FinishProbe"}]})",
@@ -194,6 +198,25 @@ TEST_F(TutorialStepsTest, AResetEndsAtOnceWhenNobodyNeedsRedressingAndAfterTheLa
   EXPECT_TRUE(Wears(kemi, {"hat", "shirt"}));
   // The provider hears each end of dressing before this test does: the first leaves the reset waiting.
   EXPECT_EQ(heard.lines, (Names{"dressed", "enqueue Initial queued", "reset done", "dressed"}));
+}
+
+TEST_F(TutorialStepsTest, ADressingThatAThirdCharacterFinishesDuringAResetLeavesItWaiting) {
+  nelva::GameCharacter& nelva = OnStage("characters/reporting", "NelvaLook");
+  nelva::GameCharacter& kemi = OnStage("characters/friend", "KemiLook");
+  nelva::GameCharacter& ayo = OnStage("characters/third", "AyoLook");
+  DressUp(nelva, {"cap"});
+  DressUp(kemi, {"coat"});
+  Reset();
+  // Ayo already wears the first outfit, so the reset does not wait for her; she changes twice meanwhile, as many
+  // ends of dressing as the reset waits for.
+  auto* finished = Item<nelva::DressableEntityGameEvent>("Finished");
+  finished->Raise(ayo.DressablePlugin());
+  finished->Raise(ayo.DressablePlugin());
+  EXPECT_EQ(heard.lines, (Names{"dressed", "dressed"})) << "the reset still waits for Nelva and Kemi";
+  Frames(30);
+  EXPECT_TRUE(Wears(nelva, {"hat", "shirt"}));
+  EXPECT_TRUE(Wears(kemi, {"hat", "shirt"}));
+  EXPECT_EQ(heard.lines, (Names{"dressed", "dressed", "dressed", "enqueue Initial queued", "reset done", "dressed"}));
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ struct BoolRecorder : nelva::IGameEventRegisterT<bool> {
   void OnEventRaised(nelva::GameEventT<bool>&, bool value) override { values.push_back(value); }
 };
 
-// A door facing +z at the origin with a trigger 1 m deep, the main camera (with a small collider) 2 m in front of
-// it looking back, the camp's renderers under a root with a portal effect, and a sky on the camera.
+// A door facing +z at the origin with a trigger 1 m deep standing on a floor that touches it, the main camera (with a small
+// collider) 2 m in front of it looking back, the camp's renderers under a root with a portal effect, and a sky on the camera.
 class PortalTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { nelva::RegisterGameTypes(); }
@@ -57,6 +57,8 @@ class PortalTest : public ::testing::Test {
       {"name": "Door", "components": [
         {"$type": "Engine.Physics.BoxCollider", "isTrigger": true, "size": [2, 3, 1]},
         {"$type": "PortalViewManager", "onPortalCrossed": "Crossed"}]},
+      {"name": "Floor", "position": [0, -1.6, 0], "components": [
+        {"$type": "Engine.Physics.BoxCollider", "size": [30, 0.4, 30]}]},
       {"name": "Eye", "position": [0, 0, -2], "components": [
         {"$type": "Engine.Camera", "isMain": true, "clearMode": "DepthOnly"},
         {"$type": "Engine.Physics.SphereCollider", "radius": 0.1},
@@ -92,6 +94,15 @@ TEST_F(PortalTest, TheCameraIsInsideOnceItPassesThroughTheDoorsTrigger) {
   engine::SceneObject* eye = game.FindObject("Eye");
   game.Frame(5);
   EXPECT_EQ(crossings.values, std::vector<bool>({false})) << "behind the door, out of its trigger";
+
+  // Walking round the door to its front changes nothing: the floor in its trigger is not the camera.
+  for (const engine::Vector3 step : {engine::Vector3(3, 0, -2), engine::Vector3(3, 0, 3), engine::Vector3(0, 0, 3)}) {
+    eye->localPosition = step;
+    game.Frame(3);
+  }
+  EXPECT_EQ(crossings.values, std::vector<bool>({false})) << "round the door, never through it";
+  eye->localPosition = {0, 0, -2};
+  game.Frame(3);
 
   eye->localPosition = {0, 0, -0.3f};  // in the trigger, behind the door: still outside
   game.Frame(3);

@@ -148,6 +148,11 @@ void TimelinePlayerController::Start(Ref<TimelinePlayer> player) {
   player->Evaluate();
 }
 
+void TimelinePlayerController::HoldWhereTheRootIs(const engine::TimelinePlayer& player) {
+  _currentTimelineTime = _steppedTimelineTime = player.time();
+  _initialRealTime = Now() - player.time();
+}
+
 void TimelinePlayerController::OnFrame() {
   _modifiedTime = false;
   if (!_playing || _frameDelta <= 0) return;
@@ -159,8 +164,7 @@ void TimelinePlayerController::OnFrame() {
   }
   if (player->RootSpeed() == 0) {
     // A track holds the root: evaluate where it holds, and let real time continue from there afterwards.
-    _currentTimelineTime = _steppedTimelineTime = player->time();
-    _initialRealTime = Now() - player->time();
+    HoldWhereTheRootIs(*player);
     player->Evaluate();
     return;
   }
@@ -172,6 +176,11 @@ void TimelinePlayerController::OnFrame() {
       _steppedTimelineTime = next;
       player->SetTime(next);
       player->Evaluate();
+      if (player->RootSpeed() == 0) {
+        // A track began to hold at this step: nothing later in the frame may run.
+        HoldWhereTheRootIs(*player);
+        return;
+      }
       next = _steppedTimelineTime + _frameDelta;
     } while (next < _currentTimelineTime);
   }

@@ -67,6 +67,10 @@ class TimelinePlayerController : public engine::Component {
   void OnEnabled() override;
   void OnDisabled() override;
   void OnFrame() override;
+
+ private:
+  /// Makes the root's time the current one, so that real time continues from it once the hold ends.
+  void HoldWhereTheRootIs(const engine::TimelinePlayer& player);
 };
 
 }  // namespace nelva

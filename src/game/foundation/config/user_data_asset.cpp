@@ -22,6 +22,12 @@ int StoredParserVersion(const std::string& text, const std::string& label) {
   UserDataAsset::UserDataParserVersion version;
   engine::ReadContext context(label, engine::ReadContext::Mode::Lenient);
   context.ReadFields(engine::TypeOf<UserDataAsset::UserDataParserVersion>(), &version, value);
+  // Versions count up from 0; a negative one is damage, and would have the upgrade loop run for ever.
+  if (version.parserVersion < 0) {
+    const engine::ContentValue* field = value.Find("parserVersion");
+    throw engine::ContentError(label, field ? field->line : value.line,
+                               "parserVersion " + std::to_string(version.parserVersion) + " is not a version");
+  }
   return version.parserVersion;
 }
 

@@ -25,13 +25,14 @@ void PortalViewManager::OnWake() {
   Raise(false);
 }
 
-void PortalViewManager::OnTriggerStay(engine::Collider&) {
+void PortalViewManager::OnTriggerStay(engine::Collider& other) {
   // The main camera may have been enabled after the door woke (a scene's cameras are enabled once all woke).
   if (!cameraObject) {
     if (const engine::Camera* camera = engine::Camera::Main()) cameraObject = camera->OwnerRef();
   }
   const engine::SceneObject* camera = cameraObject.Get();
-  if (!camera) return;
+  // The trigger also touches the floor it stands on and the scenery round it: only the camera passing counts.
+  if (!camera || &other.Owner() != camera) return;
   const bool front = IsInFront(Owner(), *camera);
   if (playerIsInside && !front) {
     playerIsInside = false;

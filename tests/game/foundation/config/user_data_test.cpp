@@ -168,6 +168,7 @@ TEST(UserData, ADamagedFileIsMovedAsideAndTheGameStartsFresh) {
       R"({"parserVersion": 1, "activeClothes": ["kept?"], "activeItems": "a"})",
       R"({"parserVersion": 0, "activeClothes": ["kept?"], "activeItems": 5})",
       R"({"parserVersion": "one"})",
+      R"({"parserVersion": -2147483648, "activeClothes": ["kept?"]})",
   };
   for (const std::string& text : damaged) {
     SCOPED_TRACE(text);

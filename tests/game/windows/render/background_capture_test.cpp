@@ -63,6 +63,29 @@ TEST_F(BackgroundCaptureTest, PictureIsTheScreenDividedByTheFactor) {
   EXPECT_EQ(game.FindObject("(singleton) Trelvix.WindowManager.WindowManager")->Find("Red"), nullptr);
 }
 
+// A popup closed at once while its background is taken never shows: its picture goes too.
+TEST_F(BackgroundCaptureTest, APopupClosedWhileItsBackgroundIsTakenKeepsNoPicture) {
+  game.Write("templates/effects/red.json",
+             R"({"name": "Red", "components": [{"$type": "Camera", "backgroundColor": "#FF0000", "depth": 5}]})");
+  Write({Nav("Home", 1, {}), Popup("Info", R"(, "effect": "effects/red")")});
+  game.Write("scenes/start.json", R"({"objects": [{"name": "Main", "tag": "MainCamera", "components": [{"$type": "Camera"}]}]})");
+  game.Start();
+  testing_support::HeadlessWindow().Attach(game.Engine());
+  game.Load("start");
+  manager = wm::WindowManager::Instance().Get();
+  manager->Init(Id("Home"));
+
+  manager->NavigateTo(Id("Info"));
+  manager->ClosePopup(Id("Info"), wm::NavigationActionPriority::ExecuteImmediate);
+  game.Frame(3);
+  EXPECT_EQ(Stack(), (std::vector<std::string>{}));
+  int pictures = 0;
+  for (const engine::Ref<engine::Asset>& asset : game.Engine().assets.All()) {
+    pictures += asset && asset->Name().starts_with("WindowManager capture");
+  }
+  EXPECT_EQ(pictures, 0);
+}
+
 TEST_F(BackgroundCaptureTest, PictureIsTheScreenBeneathWithItsInterfaceButNotTheNewPopup) {
   // The shipped blur, with no shade, so that colours can be told apart.
   std::ifstream shader(std::string(NELVA_CONTENT_DIR) + "/resources/shaders/blur.glsl");
