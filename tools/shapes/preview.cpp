@@ -19,6 +19,11 @@ struct Image {
   int width, height;
   std::vector<glm::vec3> colour;
   std::vector<float> depth;
+
+  // The index of pixel (x, y) in `colour` and `depth`, row by row.
+  std::size_t at(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+  }
 };
 
 struct Triangle {
@@ -118,7 +123,7 @@ void draw_view(Image& image, int left, int size, const std::vector<Triangle>& tr
         float w0 = edge(1, 2) / area, w1 = edge(2, 0) / area, w2 = edge(0, 1) / area;
         if (w0 < 0 || w1 < 0 || w2 < 0) continue;
         float z = w0 * s[0].z + w1 * s[1].z + w2 * s[2].z;
-        std::size_t at = static_cast<std::size_t>(y * image.width + x);
+        std::size_t at = image.at(x, y);
         if (z <= image.depth[at]) continue;
         image.depth[at] = z;
         glm::vec3 normal = glm::normalize(w0 * t.normal[0] + w1 * t.normal[1] + w2 * t.normal[2]);
@@ -156,7 +161,7 @@ void write_png(const Image& image, const std::string& path) {
   for (int y = 0; y < image.height; ++y) {
     raw.push_back(0);
     for (int x = 0; x < image.width; ++x) {
-      glm::vec3 c = glm::clamp(image.colour[static_cast<std::size_t>(y * image.width + x)], 0.0f, 1.0f);
+      glm::vec3 c = glm::clamp(image.colour[image.at(x, y)], 0.0f, 1.0f);
       for (int k = 0; k < 3; ++k) {
         float v = c[k] <= 0.0031308f ? c[k] * 12.92f : 1.055f * std::pow(c[k], 1 / 2.4f) - 0.055f;
         raw.push_back(static_cast<unsigned char>(std::lround(v * 255)));
@@ -240,7 +245,7 @@ void write_preview(const std::vector<PreviewModel>& models, const std::string& p
     collect(model.scene, model.bone.empty() ? posed : std::map<std::string, SceneNode>{}, pose, place, triangles);
   }
   Image image{view_size * 3, view_size, {}, {}};
-  image.colour.assign(static_cast<std::size_t>(image.width * image.height), glm::vec3(0.75f, 0.85f, 0.95f));
+  image.colour.assign(image.at(0, image.height), glm::vec3(0.75f, 0.85f, 0.95f));
   image.depth.assign(image.colour.size(), -INFINITY);
   // Rows of a view matrix: screen right, screen up, towards the viewer. Models face +z.
   glm::mat3 front = glm::transpose(glm::mat3(glm::vec3(1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, 0, 1)));
