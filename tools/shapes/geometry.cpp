@@ -165,6 +165,7 @@ Mesh box(glm::vec3 size, float round, int round_segments) {
     std::vector<float> arc;
     arc.reserve(static_cast<std::size_t>(steps));
     for (int k = steps; k >= 1; --k) arc.push_back(round * std::tan(pi / 4 * static_cast<float>(k) / static_cast<float>(steps)));
+    out.reserve(2 * arc.size() + 2);
     for (float d : arc) out.push_back(-inner[axis] - d);
     out.push_back(-inner[axis]);
     if (inner[axis] > 1e-6f) out.push_back(inner[axis]);

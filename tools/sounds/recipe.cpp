@@ -405,6 +405,7 @@ Sound Speak(const Value& recipe, const Options& options) {
   const std::string wav = pattern;
   std::vector<std::string> arguments{options.speaker, "-v", voice, "-s", speed, "-p", pitch, "-w", wav, "--", text};
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   pid_t child = 0;
