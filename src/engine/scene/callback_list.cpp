@@ -101,7 +101,7 @@ std::string CallbackListExpected() {
 }
 
 void ReadCallbackList(std::vector<CallbackEntry>& entries, const ContentValue& content, ReadContext& context,
-                      std::vector<const std::type_info*> signature) {
+                      const std::vector<const std::type_info*>& signature) {
   if (content.kind != ContentValue::Kind::Array) FailExpected(context, content, CallbackListExpected());
   entries.clear();
   entries.resize(content.items.size());

@@ -33,7 +33,7 @@ struct CallbackEntry {
 
 /// Reads one list and binds it once its targets exist; `signature` is the list's argument types.
 void ReadCallbackList(std::vector<CallbackEntry>& entries, const ContentValue& content, ReadContext& context,
-                      std::vector<const std::type_info*> signature);
+                      const std::vector<const std::type_info*>& signature);
 std::string CallbackListExpected();
 
 template <class... Args>
