@@ -45,7 +45,7 @@ struct Authored {
 
 void Bind(CallbackEntry& entry, const Authored& authored, ReadContext& context,
           const std::vector<const std::type_info*>& signature) {
-  Object* target = ObjectTable::Current()->Find(authored.found);
+  Object* target = ObjectTable::FindCurrent(authored.found);
   std::vector<Object*> candidates;
   if (auto* object = dynamic_cast<SceneObject*>(target)) {
     for (const Ref<Component>& component : object->Components()) {

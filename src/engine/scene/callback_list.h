@@ -41,7 +41,7 @@ class CallbackList {
  public:
   void Invoke(Args... args) const {
     for (const CallbackEntry& entry : entries) {
-      Object* target = ObjectTable::Current()->Find(entry.target);
+      Object* target = ObjectTable::FindCurrent(entry.target);
       if (!target || !entry.method) continue;
       switch (entry.arguments) {
         case CallbackEntry::Arguments::Given: {
