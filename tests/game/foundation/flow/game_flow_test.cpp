@@ -282,4 +282,18 @@ TEST_F(GameFlowTest, ASceneLoaderLetsAWaitingLoadStepGoOnOnceItsSceneIsActive) {
   EXPECT_EQ(Take(), (Lines{"finished(Level)", "unloaded(Level)", "loaded(Level)", "initialized(Level)", "started(Level)"}));
 }
 
+TEST_F(GameFlowTest, AStateWhoseSceneCannotBeLoadedIsReportedAndTheFlowGoesOn) {
+  Start(R"(,
+    {"name": "Loader", "components": [{"$type": "SceneLoaderOnGameStateChanged", "stateToReactTo": ["Level"],
+      "OnGameStateEvent": {"_Event": "Loaded"}, "OnNextStepGameState": "NextStepEvt", "manager": "Manager",
+      "sceneName": "missing", "loadMode": "Additive"}]})");
+  Flow().ChangeState(State("Level"));
+  game.Frame(10);
+  EXPECT_FALSE(Flow().navigating);
+  EXPECT_TRUE(game.Logged("goes on without its scene missing", engine::LogLevel::Error));
+  EXPECT_EQ(Take(), (Lines{"finished(none)", "unloaded(none)", "loaded(Level)", "initialized(Level)", "started(Level)"}));
+  Flow().ChangeState(State("Passes"));
+  EXPECT_EQ(Flow().CurrentState(), State("Passes")) << "later changes are taken again";
+}
+
 }  // namespace
