@@ -282,6 +282,21 @@ TEST_F(GameFlowTest, ASceneLoaderLetsAWaitingLoadStepGoOnOnceItsSceneIsActive) {
   EXPECT_EQ(Take(), (Lines{"finished(Level)", "unloaded(Level)", "loaded(Level)", "initialized(Level)", "started(Level)"}));
 }
 
+TEST_F(GameFlowTest, AuthoredCallbacksReachEveryFormOfChangeStateAndInitGameFlow) {
+  game.Write("assets/requests.json", R"([{"$type": "GameStateGameEvent", "$name": "Begin"},
+    {"$type": "GameStateBooleanGameEvent", "$name": "Asked"}])");
+  Start(R"(,
+    {"name": "Requests", "components": [
+      {"$type": "GameStateGameEventListener", "Event": "Begin", "Response": [{"target": "Flow", "method": "InitGameFlow"}]},
+      {"$type": "GameStateBooleanGameEventListener", "Event": "Asked", "Response": [{"target": "Flow", "method": "ChangeState"}]}]})");
+  ASSERT_EQ(game.Errors(), 0) << "every callback is bound";
+  game.Asset<nelva::GameStateGameEvent>("Begin")->Raise(State("Passes"));
+  EXPECT_EQ(Flow().CurrentState(), State("Passes")) << "the state given, not the default one";
+  EXPECT_EQ(Flow()._defaultInitial, State("Passes"));
+  game.Asset<nelva::GameStateBooleanGameEvent>("Asked")->Raise(State("Other"), false);
+  EXPECT_EQ(Flow().CurrentState(), State("Other"));
+}
+
 TEST_F(GameFlowTest, AStateWhoseSceneCannotBeLoadedIsReportedAndTheFlowGoesOn) {
   Start(R"(,
     {"name": "Loader", "components": [{"$type": "SceneLoaderOnGameStateChanged", "stateToReactTo": ["Level"],
