@@ -63,6 +63,15 @@ std::string Step(const char* method, bool autocomplete) {
          R"(, "_event": {"_callbacks": [{"target": "Flow", "method": ")" + method + R"("}]}})";
 }
 
+/// More objects for the flow scene: a scene loader that loads `scene` when the state Level arrives.
+std::string LoaderObject(const std::string& scene) {
+  return R"(,
+    {"name": "Loader", "components": [{"$type": "SceneLoaderOnGameStateChanged", "stateToReactTo": ["Level"],
+      "OnGameStateEvent": {"_Event": "Loaded"}, "OnNextStepGameState": "NextStepEvt", "manager": "Manager",
+      "sceneName": ")" +
+         scene + R"(", "loadMode": "Additive"}]})";
+}
+
 std::string FlowScene(const std::string& flowType, const std::string& moreObjects, const std::string& flowFields) {
   const std::string steps = Step("TryToFinishState", false) + "," + Step("TryToUnloadState", false) + "," +
                             Step("TryToLoadState", false) + "," + Step("TryToInitializeState", false) + "," +
@@ -261,10 +270,7 @@ TEST_F(GameFlowTest, StateComponentsReactToTheirStatesOnly) {
 }
 
 TEST_F(GameFlowTest, ASceneLoaderLetsAWaitingLoadStepGoOnOnceItsSceneIsActive) {
-  Start(R"(,
-    {"name": "Loader", "components": [{"$type": "SceneLoaderOnGameStateChanged", "stateToReactTo": ["Level"],
-      "OnGameStateEvent": {"_Event": "Loaded"}, "OnNextStepGameState": "NextStepEvt", "manager": "Manager",
-      "sceneName": "level", "loadMode": "Additive"}]})");
+  Start(LoaderObject("level"));
   Flow().ChangeState(State("Level"));
   EXPECT_EQ(Take(), (Lines{"finished(none)", "unloaded(none)", "loaded(Level)"}));
   int frames = 0;
@@ -298,10 +304,7 @@ TEST_F(GameFlowTest, AuthoredCallbacksReachEveryFormOfChangeStateAndInitGameFlow
 }
 
 TEST_F(GameFlowTest, AStateWhoseSceneCannotBeLoadedIsReportedAndTheFlowGoesOn) {
-  Start(R"(,
-    {"name": "Loader", "components": [{"$type": "SceneLoaderOnGameStateChanged", "stateToReactTo": ["Level"],
-      "OnGameStateEvent": {"_Event": "Loaded"}, "OnNextStepGameState": "NextStepEvt", "manager": "Manager",
-      "sceneName": "missing", "loadMode": "Additive"}]})");
+  Start(LoaderObject("missing"));
   Flow().ChangeState(State("Level"));
   game.Frame(10);
   EXPECT_FALSE(Flow().navigating);
