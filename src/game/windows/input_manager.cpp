@@ -15,8 +15,6 @@ void InputManager::OnWake() {
   LockedContexts.clear();
   if (engine::Ref<WindowManager> manager = WindowManager::Instance()) {
     manager->OnStateChanged.Add({this, &InputManager::WindowManagerStateChanged});
-    // Made by a press in the middle of a transition, it must not wait for the next state event to lock.
-    if (!manager->IsReady()) WindowManagerStateChanged(false);
   }
 }
 

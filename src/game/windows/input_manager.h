@@ -1,7 +1,6 @@
 #pragma once
 // The input lock: window buttons act only while no lock context is active. The window manager's readiness
-// adds and removes the `WindowManagerAnimating` lock; one made while the manager is busy starts with that lock.
-// A singleton kept across scene loads.
+// adds and removes the `WindowManagerAnimating` lock. A singleton kept across scene loads.
 
 #include <array>
 #include <vector>

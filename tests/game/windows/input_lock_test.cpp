@@ -70,20 +70,6 @@ TEST_F(InputLockTest, ButtonPressesWaitForTheManager) {
   EXPECT_TRUE(game.Logged("Force closing popup: " + Text("Gate")));
 }
 
-TEST_F(InputLockTest, AnInputLockFirstMadeByAPressDuringATransitionDropsThatPress) {
-  WriteButtons();
-  Start("Menu");
-  game.Frame(12);
-  manager->NavigateTo(Id("Gate"));
-  auto* press = Button("Count")->GetComponent<engine::ui::Button>();
-  press->Click();  // makes the input lock
-  EXPECT_EQ(Button("Count")->GetComponent<Counter>()->count, 0);
-  EXPECT_EQ(Count("Input locked"), 1);
-  game.Frame(12);
-  press->Click();
-  EXPECT_EQ(Button("Count")->GetComponent<Counter>()->count, 1);
-}
-
 TEST_F(InputLockTest, CloseAndNavigateButtons) {
   WriteButtons();
   Start("Menu");
