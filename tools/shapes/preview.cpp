@@ -282,16 +282,17 @@ void write_picture(const std::vector<PreviewModel>& models, const std::string& p
   constexpr int kSamples = 3;
   const int big = size * kSamples;
   Image image{big, big, {}, {}};
-  image.colour.assign(static_cast<std::size_t>(big * big), glm::vec3(0));
+  image.colour.assign(image.at(0, big), glm::vec3(0));
   image.depth.assign(image.colour.size(), -INFINITY);
   draw_view(image, 0, big, posed_triangles(models, pose), three_quarter_view(turn));
-  Image small{size, size, std::vector<glm::vec3>(static_cast<std::size_t>(size * size), glm::vec3(0)), {}};
+  Image small{size, size, {}, {}};
+  small.colour.assign(small.at(0, size), glm::vec3(0));
   std::vector<float> cover(small.colour.size(), 0);
   for (int y = 0; y < big; ++y)
     for (int x = 0; x < big; ++x) {
-      std::size_t from = static_cast<std::size_t>(y * big + x);
+      const std::size_t from = image.at(x, y);
       if (image.depth[from] == -INFINITY) continue;
-      std::size_t to = static_cast<std::size_t>((y / kSamples) * size + x / kSamples);
+      const std::size_t to = small.at(x / kSamples, y / kSamples);
       small.colour[to] += image.colour[from];
       cover[to] += 1.0f / (kSamples * kSamples);
     }
@@ -306,9 +307,9 @@ void write_picture(const std::vector<PreviewModel>& models, const std::string& p
         for (int dx = -reach; dx <= reach; ++dx) {
           int u = x + dx, v = y + dy;
           if (u < 0 || v < 0 || u >= size || v >= size || dx * dx + dy * dy > reach * reach) continue;
-          ring = std::max(ring, cover[static_cast<std::size_t>(v * size + u)]);
+          ring = std::max(ring, cover[small.at(u, v)]);
         }
-      std::size_t at = static_cast<std::size_t>(y * size + x);
+      const std::size_t at = small.at(x, y);
       glm::vec3 model = cover[at] > 0 ? small.colour[at] / (cover[at] * kSamples * kSamples) : glm::vec3(0);
       small.colour[at] = glm::mix(ink, model, cover[at]);
       alpha[at] = ring;
