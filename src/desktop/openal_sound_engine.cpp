@@ -45,7 +45,7 @@ struct Decoded {
 
 /// What posting an event does: play its clips, or change a setting of the mix (the settings' mute switches and
 /// the music's mood are events too, so that content alone decides what a setting or a moment does).
-enum class EventAction { Play, Mute, Unmute, State };
+enum class EventAction { Play, Mute, Unmute, State, Pause, Resume };
 
 /// One event as its bank describes it; clips are resolved file paths.
 struct EventRecipe {
@@ -85,16 +85,18 @@ float ReadNumber(const json& event, const char* key, float fallback, float least
 }
 
 /// Reads an event that changes the mix instead of playing: `{"action": "mute", "bus": "music"}` (or "unmute"),
-/// `{"action": "state", "group": "Music", "state": "Home"}`.
+/// `{"action": "pause", "bus": "voice"}` (or "resume"), `{"action": "state", "group": "Music", "state": "Home"}`.
 EventRecipe ReadAction(const json& event, const std::set<std::string>& busKeys, const std::set<std::string>& stateKeys) {
   const std::string action = event["action"].is_string() ? event["action"].get<std::string>() : std::string();
   EventRecipe recipe;
   if (action == "mute" || action == "unmute") {
     recipe.action = action == "mute" ? EventAction::Mute : EventAction::Unmute;
+  } else if (action == "pause" || action == "resume") {
+    recipe.action = action == "pause" ? EventAction::Pause : EventAction::Resume;
   } else if (action == "state") {
     recipe.action = EventAction::State;
   } else {
-    throw BankError("\"action\" should be \"mute\", \"unmute\" or \"state\"");
+    throw BankError("\"action\" should be \"mute\", \"unmute\", \"pause\", \"resume\" or \"state\"");
   }
   const std::set<std::string>& keys = recipe.action == EventAction::State ? stateKeys : busKeys;
   for (const auto& [key, unused] : event.items()) {
@@ -261,6 +263,7 @@ struct OpenAlSoundEngine::Impl {
     bool onObject = false;
     float fade = 1, fadePerSecond = 0;
     bool stopping = false;
+    bool held = false;  ///< paused by a "pause" event until a "resume" one
   };
 
   ALCdevice* device = nullptr;
@@ -334,7 +337,7 @@ struct OpenAlSoundEngine::Impl {
       alSource3f(source, AL_POSITION, 0, 0, 0);
       alSourcef(source, AL_ROLLOFF_FACTOR, 0);
     }
-    if (!paused) alSourcePlay(source);
+    if (!paused && !voice.held) alSourcePlay(source);
     return source;
   }
 
@@ -348,7 +351,7 @@ struct OpenAlSoundEngine::Impl {
   void Stop(Voice& voice, float seconds) {
     const EventRecipe& recipe = voice.event->recipe;
     const float gain = recipe.volume * voice.fade * BusGain(recipe.bus);
-    if (voice.source && seconds > 0 && !paused && gain > 0) {
+    if (voice.source && seconds > 0 && !paused && !voice.held && gain > 0) {
       fading.push_back({voice.source, recipe.bus, gain, gain / seconds});
     } else {
       Release(voice.source);
@@ -417,6 +420,21 @@ struct OpenAlSoundEngine::Impl {
       for (auto& [state, files] : recipe.stateClips) event.stateClips[state] = buffersOf(files);
       events.insert_or_assign(name, std::move(event));
       bank.events.push_back(name);
+    }
+  }
+
+  /// A "pause" or "resume" event: the bus's sounds posted on `object` (every one of the bus, posted on none).
+  void Hold(SoundBus bus, const engine::SceneObject* object, bool hold) {
+    for (Voice& voice : voices) {
+      if (voice.stopping || voice.event->recipe.bus != bus || (object && voice.object.Get() != object)) continue;
+      if (voice.held == hold) continue;
+      voice.held = hold;
+      if (!voice.source) continue;
+      if (hold) {
+        alSourcePause(voice.source);
+      } else if (!paused) {
+        alSourcePlay(voice.source);
+      }
     }
   }
 
@@ -609,6 +627,10 @@ device::PlayingId OpenAlSoundEngine::PostEvent(std::string_view name, const engi
     case EventAction::Mute:
     case EventAction::Unmute: SetBusMuted(found->second.recipe.bus, found->second.recipe.action == EventAction::Mute); return id;
     case EventAction::State: SetState(found->second.recipe.stateGroup, found->second.recipe.stateValue); return id;
+    case EventAction::Pause:
+    case EventAction::Resume:
+      self.Hold(found->second.recipe.bus, object, found->second.recipe.action == EventAction::Pause);
+      return id;
   }
   if (!self.Audible()) return id;
   Impl::Voice voice;
@@ -658,7 +680,7 @@ void OpenAlSoundEngine::ResumeAll() {
   if (!self.paused) return;
   self.paused = false;
   for (Impl::Voice& voice : self.voices) {
-    if (voice.source) alSourcePlay(voice.source);
+    if (voice.source && !voice.held) alSourcePlay(voice.source);
   }
 }
 

@@ -53,6 +53,7 @@ class SoundEngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Clip("beep", kBeep);
+    Clip("long", R"({"layers": [{"wave": "sine", "note": "A4", "length": 1, "volume": 1}]})");
     game.Write("sounds/banks/test.bank.json", R"({"events": {
       "Beep": {"bus": "effects", "clips": ["beep"]},
       "Hum": {"bus": "effects", "clips": ["beep"], "loop": true},
@@ -63,7 +64,10 @@ class SoundEngineTest : public ::testing::Test {
                "switch": {"group": "Music", "fade": 0, "states": {"Loud": ["beep"], "Quiet": []}}},
       "Music_Mute": {"action": "mute", "bus": "music"},
       "Music_Unmute": {"action": "unmute", "bus": "music"},
-      "Mood_Loud": {"action": "state", "group": "Music", "state": "Loud"}
+      "Mood_Loud": {"action": "state", "group": "Music", "state": "Loud"},
+      "Long": {"bus": "voice", "clips": ["long"]},
+      "Voice_Pause": {"action": "pause", "bus": "voice"},
+      "Voice_Resume": {"action": "resume", "bus": "voice"}
     }})");
     game.Start();
     answers = game.Engine().objects.Add(std::make_unique<BankAnswers>());
@@ -168,7 +172,7 @@ TEST_F(SoundEngineTest, ABankThatCannotBeLoadedAnswersWithAFailureInALaterFrame)
       {"bus", SoundResult::Invalid, "event \"Odd\": \"bus\" should be"},
       {"clip", SoundResult::Invalid, "nothing.ogg is missing"},
       {"key", SoundResult::Invalid, "unknown key \"lop\""},
-      {"action", SoundResult::Invalid, "\"action\" should be \"mute\", \"unmute\" or \"state\""},
+      {"action", SoundResult::Invalid, "\"action\" should be \"mute\", \"unmute\", \"pause\", \"resume\" or \"state\""},
       {"mixed", SoundResult::Invalid, "unknown key \"clips\" for the action \"mute\""},
       {"stateless", SoundResult::Invalid, "needs a \"group\" name and a \"state\""},
   };
@@ -262,6 +266,30 @@ TEST_F(SoundEngineTest, PausedSoundsAreSilentUntilResumed) {
   EXPECT_LT(Loudness(Hear(0.1f)), kSilent);
   sound->ResumeAll();
   EXPECT_GT(Loudness(Hear(0.1f)), kHeard);
+}
+
+// A pause event holds the sounds of its bus posted on its object, and only those, through the app's pause and
+// resume, until a resume event on that object; a held line goes on where it was.
+TEST_F(SoundEngineTest, APauseEventHoldsItsBusOnItsObjectUntilTheResumeEvent) {
+  Open();
+  LoadTestBank();
+  engine::SceneObject* popup = game.Engine().CreateObject("Popup");
+  engine::SceneObject* other = game.Engine().CreateObject("Other");
+  const device::PlayingId line = sound->PostEvent("Long", popup);
+  sound->PostEvent("Voice_Pause", other);
+  EXPECT_GT(Loudness(Hear(0.1f)), kHeard) << "paused on another object";
+  sound->PostEvent("Voice_Pause", popup);
+  EXPECT_LT(Loudness(Hear(0.1f)), kSilent);
+  sound->PauseAll();
+  sound->ResumeAll();
+  game.Frame(70);
+  EXPECT_LT(Loudness(Hear(0.1f)), kSilent) << "the app's resume leaves it held";
+  EXPECT_TRUE(sound->IsPlaying(line));
+  sound->PostEvent("Voice_Resume", popup);
+  EXPECT_GT(Loudness(Hear(0.1f)), kHeard);
+  EXPECT_TRUE(sound->IsPlaying(line));
+  sound->StopEvent("Long");
+  EXPECT_LT(Loudness(Hear(0.1f)), kSilent);
 }
 
 TEST_F(SoundEngineTest, MusicPlaysTheClipOfItsStateGroupsState) {

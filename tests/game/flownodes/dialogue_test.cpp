@@ -9,6 +9,7 @@
 
 #include "desktop/json_string_tables.h"
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "game/flownodes/dialogue/dialogue_manager.h"
 #include "game/register_game_types.h"
@@ -202,6 +203,21 @@ TEST_F(DialogueTest, AClosedBoxIgnoresACloseRequestAndSlidesInAgainOnTheNextLine
   EXPECT_EQ(box->slideIns, 2);
   EXPECT_EQ(Shown(), "") << "a box that went out waits for its slide-in again";
   EXPECT_EQ(game.Errors(), 0);
+}
+
+TEST_F(DialogueTest, AMissingTextOrProviderLogsAnErrorNamingTheBoxAndShowsNothing) {
+  Start();
+  const Ref<nelva::DialogueConfigDataProviderAsset> provider = box->configDataProvider;
+  box->configDataProvider = nullptr;
+  Say("Hi there", "Instant");
+  game.Frame(30);
+  EXPECT_TRUE(game.Logged("Box (CountingBox) has no configDataProvider", engine::LogLevel::Error));
+  box->configDataProvider = provider;
+  box->dialogueText = nullptr;
+  Say("Hi there", "Instant");
+  game.Frame(30);
+  EXPECT_TRUE(game.Logged("Box (CountingBox) has no dialogueText", engine::LogLevel::Error));
+  EXPECT_EQ(Shown(), "");
 }
 
 TEST_F(DialogueTest, TheGamesProviderTypesTheTextOfTheKeyInThePlayersLanguage) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -217,6 +218,18 @@ TEST_F(TutorialStepsTest, ADressingThatAThirdCharacterFinishesDuringAResetLeaves
   EXPECT_TRUE(Wears(nelva, {"hat", "shirt"}));
   EXPECT_TRUE(Wears(kemi, {"hat", "shirt"}));
   EXPECT_EQ(heard.lines, (Names{"dressed", "dressed", "dressed", "enqueue Initial queued", "reset done", "dressed"}));
+}
+
+TEST_F(TutorialStepsTest, ASecondResetDuringTheFirstsRedressingEndsOnce) {
+  nelva::GameCharacter& nelva = OnStage("characters/reporting", "NelvaLook");
+  DressUp(nelva, {"cap", "coat"});
+  Reset();
+  Reset();
+  Frames(30);
+  EXPECT_TRUE(Wears(nelva, {"hat", "shirt"}));
+  const auto count = [&](const char* line) { return std::count(heard.lines.begin(), heard.lines.end(), line); };
+  EXPECT_EQ(count("enqueue Initial queued"), 1);
+  EXPECT_EQ(count("reset done"), 1);
 }
 
 }  // namespace

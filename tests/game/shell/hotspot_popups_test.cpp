@@ -49,6 +49,17 @@ TEST_F(HotspotPopupsTest, AnotherHotspotWaitsForTheExitTheSameOneIsIgnoredAndACl
   EXPECT_EQ(SmallShows(), "h2");
 }
 
+TEST_F(HotspotPopupsTest, AHotspotHandedOverDuringTheExitTakesThePlaceOfTheOneWaiting) {
+  Start();
+  Request("h1");
+  Request("h2");
+  game.Frame(10);
+  Request("s1");
+  game.Frame(40);
+  EXPECT_EQ(SmallShows(), "s1") << "the hotspot that waited for the exit is not shown after the newer one";
+  EXPECT_EQ(NameOf(hotspots->CurrentHotspot()), "s1");
+}
+
 TEST_F(HotspotPopupsTest, APopupThatGoesLeavesANewerPopupRegistered) {
   Start();
   Request("h1");

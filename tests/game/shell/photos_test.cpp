@@ -12,6 +12,7 @@
 #include "device/gallery.h"
 #include "device/permissions.h"
 #include "engine/render/camera.h"
+#include "engine/ui/raw_image.h"
 #include "game/foundation/flow/system_events.h"
 #include "game/shell/photos/photo.h"
 #include "game/shell/photos/photo_manager.h"
@@ -64,6 +65,8 @@ class PhotosTest : public windows_test::WindowsTest {
       {"name": "Shooter", "components": [{"$type": "PhotoManager", "onTakePhoto": {"_Event": "Shoot"}, "utilities": "Photos",
         "popupTakePhoto": "Gate", "layerForPhoto": 1}]},
       {"name": "Canvas", "components": [{"$type": "RectTransform"}, {"$type": "Canvas"}], "children": [
+        {"name": "Preview", "active": false, "components": [{"$type": "RectTransform"}, {"$type": "RawImage"},
+          {"$type": "PopupTakePhoto", "popupImage": "Canvas/Preview", "popup": "Gate", "_utilities": "Photos"}]},
         {"name": "Album", "active": false, "components": [{"$type": "RectTransform"},
           {"$type": "UI_Popup_TravelGuide_AlbumController", "onShowPopUp": {"_Event": "ShowPhoto"},
            "onDownloadPhoto": {"_Event": "Download"}, "onDeletePhoto": {"_Event": "Delete"},
@@ -207,6 +210,28 @@ TEST_F(PhotosTest, TheCameraGetsItsMaskBackAfterTwoQuickShotsEvenWhenTheyFail) {
   // With nothing to draw them the shots failed, and said so.
   EXPECT_TRUE(game.Logged("could not take a photo", engine::LogLevel::Error));
   EXPECT_TRUE(folder->List().empty());
+}
+
+// The take-photo popup shows the newest shot, a second one taken while it shows included, and takes it along.
+TEST_F(PhotosTest, TheTakePhotoPopupShowsTheNewestShotAndDestroysItWhenItGoes) {
+  Open();
+  const auto shot = [&] {
+    nelva::PhotoUtilities::DestroyTexture(photos->TakePhotoTemp);
+    photos->TakePhotoTemp = nelva::PhotoUtilities::MakeTexture(engine::Image(4, 4));
+    return photos->TakePhotoTemp;
+  };
+  const engine::Ref<engine::Texture> first = shot();
+  game.FindObject("Canvas/Preview")->SetActive(true);
+  game.Frame();
+  auto* image = game.Find<engine::ui::RawImage>("Canvas/Preview");
+  EXPECT_EQ(image->texture, first);
+  const engine::Ref<engine::Texture> second = shot();
+  game.Frame();
+  EXPECT_EQ(image->texture, second) << "not a blank preview";
+  game.Engine().Destroy(game.FindObject("Canvas/Preview"));
+  game.Frame();
+  EXPECT_FALSE(photos->TakePhotoTemp);
+  EXPECT_FALSE(second) << "the picture went with the popup";
 }
 
 TEST_F(PhotosTest, AGallerySaveWaitsForThePermissionAndIsTriedAgainAtEachResume) {

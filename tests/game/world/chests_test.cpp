@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/flow/tutorial/ftue_database.h"
 #include "game/foundation/sound/sound_game_events.h"
+#include "game/items/availability/game_item_activation.h"
 #include "game/items/availability/game_item_availability_asset.h"
 #include "game/items/catalogue/game_item_evt_game_event.h"
 #include "game/items/tags/tags_game_event.h"
@@ -299,6 +300,21 @@ TEST_F(ChestsTest, TutorialChestsHideAfterTheirStepOrSetTheirItemsAvailability) 
   Tap("Ahead");
   game.Frame(61);
   EXPECT_TRUE(heard.Take().empty()) << "its item is available: opening it does nothing";
+}
+
+// A tutorial chest does not give its item object an item; its gift leaves that object's look as it was.
+TEST_F(ChestsTest, ATutorialChestsGiftLeavesTheLookOfAnItemObjectWithoutItem) {
+  Start();
+  availability->SetGameItemAvailable(game.Asset<nelva::GameItem>("Map"), false);
+  auto* treasure = game.Find<nelva::GameItemActivation>("Early/Treasure");
+  ASSERT_FALSE(treasure->gameItem);
+  treasure->SetEnabled(false);  // shown as authored: nothing of its own applies a look to it
+  treasure->Owner().SetActive(true);
+  heard.Take();
+  Tap("Early");
+  game.Frame(61);
+  EXPECT_EQ(heard.Take(), (Names{"off ArUi", "unlock Map", "on ArUi"}));
+  EXPECT_TRUE(Shown("Early/Treasure"));
 }
 
 }  // namespace

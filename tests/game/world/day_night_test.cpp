@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/render/material.h"
 #include "engine/ui/toggle.h"
 #include "game/foundation/events/custom_game_events.h"
@@ -112,6 +113,20 @@ TEST_P(DayNightTest, TheBlendRunsBeforeTheTagsSwap) {
   EXPECT_FALSE(manager->IsDay());
   EXPECT_NEAR(Blend(), 1 / GetParam(), 1e-4f) << "the curve's end at time 1, its middle at time 2";
   EXPECT_FALSE(Shows("Zebra"));
+  EXPECT_TRUE(Shows("Lion"));
+}
+
+// Without its blend a change logs an error naming the manager and switches at once; the day and night flow goes on.
+TEST_P(DayNightTest, WithoutItsBlendAChangeSwitchesAtOnceWithAnError) {
+  manager->config = nullptr;
+  manager->InitGameFlow();
+  game.Frame(20);
+  ASSERT_TRUE(manager->IsDay());
+  game.Asset<nelva::BoolGameEvent>("DayRequest")->Raise(false);
+  game.Frame(20);
+  EXPECT_TRUE(game.Logged("DayNight (DayNightManager) has no config to blend day and night", engine::LogLevel::Error));
+  EXPECT_FALSE(manager->IsDay());
+  EXPECT_FLOAT_EQ(Blend(), 1);
   EXPECT_TRUE(Shows("Lion"));
 }
 

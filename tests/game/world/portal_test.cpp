@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -184,6 +185,18 @@ TEST_F(PortalTest, TheCameraTakesTheDestinationsSky) {
   EXPECT_EQ(game.Errors(), 0);
   game.Asset<nelva::GameEvent>("Unloaded")->Raise();
   EXPECT_EQ(camera->clearMode, engine::ClearMode::DepthOnly);
+}
+
+TEST_F(PortalTest, ACameraWithoutItsSkyLogsAnErrorAndKeepsThePhonesPicture) {
+  game.Find<nelva::ChangeCameraSkyboxOnBackgroundChanged>("Eye")->cameraSkybox = nullptr;
+  game.Asset<nelva::EnvironmentGameItemGameEvent>("Chosen")->Raise(
+      engine::Ref<nelva::EnvironmentGameItem>(game.Asset<nelva::EnvironmentGameItem>("WithSky")));
+  game.Asset<nelva::BoolGameEvent>("ShowSky")->Raise(true);
+  game.Asset<nelva::BoolGameEvent>("ShowSky")->Raise(false);
+  game.Asset<nelva::GameEvent>("Unloaded")->Raise();
+  EXPECT_EQ(game.Errors(), 4);
+  EXPECT_TRUE(game.Logged("Eye (ChangeCameraSkyboxOnBackgroundChanged) has no cameraSkybox", engine::LogLevel::Error));
+  EXPECT_EQ(game.Find<engine::Camera>("Eye")->clearMode, engine::ClearMode::DepthOnly);
 }
 
 // The inside test: a closed box around both points is crossed an even number of times, one between them once;

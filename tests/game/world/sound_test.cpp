@@ -361,6 +361,16 @@ TEST_F(SoundTest, AParticleEffectSoundsOncePerEmissionPeriod) {
   effect->Stop();
   game.Frame(40);
   EXPECT_TRUE(sound.Posted().empty());
+
+  effect->Play();
+  game.Frame(2);
+  EXPECT_EQ(sound.Posted(), (Names{"Sfx_Buzz"}));
+  effect->Owner().SetActive(false);  // hidden while it stays quiet
+  game.Frame(40);
+  effect->Owner().SetActive(true);
+  effect->Play();
+  game.Frame(2);
+  EXPECT_EQ(sound.Posted(), (Names{"Sfx_Buzz"})) << "shown again, it sounds with the next emission";
 }
 
 TEST_F(SoundTest, FeedbackRecordsPostTheirSoundAndHotspotsTheirVoiceLines) {

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/maths.h"
 #include "engine/scene/scene_object.h"
+#include "game/foundation/common/animation_curve_asset.h"
 #include "game/foundation/events/game_event.h"
 #include "game/foundation/flow/game_state.h"
 #include "game/foundation/flow/game_state_events.h"
@@ -135,6 +137,46 @@ TEST_F(ZoomTest, TwistsTurnTheOriginAboutThePointUnderTheScreenCentre) {
   EXPECT_EQ(turns, 2);
   EXPECT_EQ(origin->Rotation(), before);
   game.Asset<nelva::GameEvent>("Turned")->UnregisterListener(&counter);
+}
+
+// A missing reference or a curve with no time logs an error naming the component and changes nothing.
+TEST_F(ZoomTest, MissingReferencesAndACurveWithNoTimeAreLoggedAndChangeNothing) {
+  auto* rotation = game.Find<nelva::CameraRotation>("Origin");
+  auto* curve = game.Asset<nelva::AnimationCurveAsset>("Linear");
+  const struct {
+    const char* what;
+    float zoom;
+    const char* error;
+  } cases[] = {
+      {"config", 0, "Origin (CameraZoom) has no _backgroundsConfig; the zoom 0 is not applied"},
+      {"config", 0.5f, "Origin (CameraZoom) has no _backgroundsConfig"},
+      {"curve", 0.5f, "Origin (CameraZoom) has no zoomCurve"},
+      {"time", 0.5f, "Origin (CameraZoom) has a zoomCurve whose time is not above 0"},
+      {"origin", 0, "Origin (CameraRotation) has no m_SessionOrigin to turn"},
+  };
+  for (const auto& c : cases) {
+    const std::string what = c.what;
+    const auto config = zoom->_backgroundsConfig;
+    const auto zoomCurve = zoom->zoomCurve;
+    const auto sessionOrigin = rotation->m_SessionOrigin;
+    if (what == "config") zoom->_backgroundsConfig = nullptr;
+    if (what == "curve") zoom->zoomCurve = nullptr;
+    if (what == "time") curve->time = 0;
+    if (what == "origin") rotation->m_SessionOrigin = nullptr;
+    const engine::Quaternion turned = origin->Rotation();
+    if (what == "origin") {
+      game.Asset<nelva::TransformFloatGameEvent>("Turn")->Raise(nullptr, 30.0f);
+    } else {
+      game.Asset<nelva::Vector2FloatGameEvent>("Zoom")->Raise(Vector2{270, 480}, c.zoom);
+    }
+    EXPECT_TRUE(game.Logged(c.error, engine::LogLevel::Error)) << c.error;
+    EXPECT_FLOAT_EQ(Scale(), 40) << c.what;
+    EXPECT_EQ(origin->Rotation(), turned) << c.what;
+    zoom->_backgroundsConfig = config;
+    zoom->zoomCurve = zoomCurve;
+    curve->time = 1;
+    rotation->m_SessionOrigin = sessionOrigin;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/content/describe.h"
+#include "engine/core/log.h"
 #include "engine/scene/engine.h"
 
 namespace nelva {
@@ -52,6 +53,11 @@ void DialogueManager::OnDisabled() {
 
 void DialogueManager::SetDialogueConfig(std::string keyLocation, Ref<DialogueDataAsset> data,
                                         Ref<DialogueSettingsAsset> settings) {
+  if (!configDataProvider) {
+    engine::Log::Error("{} has no configDataProvider to turn the line {} into text; the line is not shown", DebugName(),
+                       keyLocation);
+    return;
+  }
   SetManagerConfig(data, settings);
   const Ref<DialogueConfigDataAsset> config = configDataProvider->GetConfigData(keyLocation, *this);
   const std::string text = config->key;
@@ -89,6 +95,10 @@ void DialogueManager::ShowSpeakerInfo() {
 }
 
 void DialogueManager::WriteMainText(const std::string& text) {
+  if (!dialogueText) {
+    engine::Log::Error("{} has no dialogueText to type into; the line \"{}\" is not shown", DebugName(), text);
+    return;
+  }
   if (typingRoutine) StopRoutine(typingRoutine);
   dialogueText->text.clear();
   typingRoutine = StartRoutine(Typing(text));

@@ -7,6 +7,8 @@
 //
 // Typing counts 0.022 s of typing time a frame, whatever the frame's real length: at 0.05 s a character, a
 // character comes about every 2.3 frames; at 0, the rest of the text at once.
+//
+// `dialogueText` and `configDataProvider` are required: without either a line logs an error and is not shown.
 
 #include <string>
 #include <vector>

@@ -37,6 +37,8 @@ void NVFtueStepProvider::HandlePostReset() {
   _database->Clear();
   _userConfig->completedFtueSteps.clear();
   _userConfig->CurrentOutfit("");
+  // A reset that still waits for its redressing is replaced by this one: it must not end a second time.
+  if (!entitiesToWaitFor.empty()) OnFinishDressing.RemoveEventListener({this, &NVFtueStepProvider::OnFinishDressingReaction});
   entitiesToWaitFor.clear();
   for (const Ref<CharacterGameItemRegister>& registered : currentCharactersOnGame->Registered()) {
     const CharacterGameItemRegister* live = registered.Get();

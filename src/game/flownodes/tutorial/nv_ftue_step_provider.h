@@ -2,7 +2,8 @@
 // The game's tutorial steps: finished steps are saved by name in the player's progress and restored at start-up.
 // Until the travel guide step is finished, every start puts the first outfit back. A reset forgets the progress,
 // dresses every character on stage back into the outfit its definition started with and, once the last of them
-// has finished dressing, queues the first game state and announces the reset. Every character definition of
+// has finished dressing, queues the first game state and announces the reset. A reset asked for while an earlier
+// one still waits for its redressing replaces it, so the reset ends once. Every character definition of
 // the game keeps its first outfit (an `OriginalCharacterDefinitionAsset`).
 
 #include <string>

@@ -63,7 +63,11 @@ void KidsVideoAdProvider::VideoAdCallback(int, device::VideoAdOutcome outcome) {
       playAfterLoad = false;
       managerCallback(outcome == VideoAdOutcome::Empty ? Type::AdEmpty : Type::AdFailedToLoad);
       return;
-    case VideoAdOutcome::AlreadyLoaded: managerCallback(Type::AdAlreadyLoaded); return;
+    case VideoAdOutcome::AlreadyLoaded:
+      // No new load comes after this answer either, so the wish ends here too.
+      playAfterLoad = false;
+      managerCallback(Type::AdAlreadyLoaded);
+      return;
     case VideoAdOutcome::Shown: managerCallback(Type::AdShown); return;
     case VideoAdOutcome::FailedToShow: managerCallback(Type::AdFailedToShow); return;
     case VideoAdOutcome::Clicked: managerCallback(Type::AdClicked); return;

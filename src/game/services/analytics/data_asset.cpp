@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/describe.h"
+#include "engine/core/log.h"
 
 namespace nelva {
 
@@ -13,8 +14,12 @@ void DataAsset::Describe(engine::TypeBuilder<DataAsset>& type) {
 DataAsset::Snapshot DataAsset::CreateInstance(const DataAsset& asset) {
   Snapshot snapshot{asset.id, {}};
   for (const engine::Ref<AnalyticParameter>& parameter : asset.parameters) {
-    const AnalyticParameter& source = *parameter;
-    snapshot.parameters.push_back({source.Name(), source.id, source.GetValue()});
+    const AnalyticParameter* source = parameter.Get();
+    if (!source) {
+      engine::Log::Warning("{}: a parameter of its list is missing; it is left out", asset.Name());
+      continue;
+    }
+    snapshot.parameters.push_back({source->Name(), source->id, source->GetValue()});
   }
   return snapshot;
 }

@@ -30,7 +30,7 @@ class DataAsset : public DescribedAsset {
     std::string id;
     std::vector<Value> parameters;
   };
-  /// Throws the parameter's "isn't filled" error when one was never set.
+  /// Throws the parameter's "isn't filled" error when one was never set; a missing one is left out with a warning.
   static Snapshot CreateInstance(const DataAsset& asset);
 
   const std::string& Id() const { return id; }

@@ -135,13 +135,14 @@ void NVAnalyticsEventsBroadcaster::WindowShown(Window* window) {
   const std::string name = GetPopUpName(window->WindowId);
   // Raw on purpose: whoever reads the records takes this value as it has always been sent.
   _navigationFiller->FillParameters(currentState, name, name, timeInNavigation);
-  timeInPopup = Now();
+  popupShownAt_[window] = Now();
 }
 
 void NVAnalyticsEventsBroadcaster::WindowHidden(Window* window) {
   if (!dynamic_cast<PopupWindow*>(window)) return;
   const std::string name = GetPopUpName(window->WindowId);
-  timeInPopup = Now() - timeInPopup;
+  const auto shown = popupShownAt_.extract(window);
+  const float timeInPopup = shown ? Now() - shown.mapped() : 0;
   _navigationFiller->FillParameters(name, currentState, name, timeInPopup);
 }
 

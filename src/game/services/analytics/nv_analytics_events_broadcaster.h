@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
@@ -58,7 +59,6 @@ class NVAnalyticsEventsBroadcaster : public engine::Component {
   OptionalText currentState;
   engine::Ref<FtueStep> currentFTUEStep;
   float timeInNavigation = 0;
-  float timeInPopup = 0;
   float timeInFTUEStep = 0;
   engine::Ref<EnvironmentGameItem> currentDestination;
   int nightMode = 0;
@@ -89,6 +89,9 @@ class NVAnalyticsEventsBroadcaster : public engine::Component {
 
   static float Now();
   OptionalText DestinationName() const;
+
+  // When each popup now showing was shown: a popup opened over another is timed on its own.
+  std::unordered_map<const trelvix::window_manager::Window*, float> popupShownAt_;
 };
 
 }  // namespace nelva

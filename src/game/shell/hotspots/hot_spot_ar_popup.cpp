@@ -54,6 +54,11 @@ void HotSpotArPopUp::OnDestroyed() {
 }
 
 void HotSpotArPopUp::Init(engine::Ref<HotSpotGameItem> hotspot) {
+  // The newest hotspot wins: one still waiting for the exit to end is never shown.
+  if (waitingInit_) {
+    StopRoutine(waitingInit_);
+    waitingInit_ = {};
+  }
   if (hotspot && hotspot == gameItem && initialized) {
     if (!showed) OnInitializationFinished();
     return;
@@ -64,7 +69,7 @@ void HotSpotArPopUp::Init(engine::Ref<HotSpotGameItem> hotspot) {
     return;
   }
   HidePopup();
-  StartRoutine(FinishInitializationOnAnimationFinished(hotspot));
+  waitingInit_ = StartRoutine(FinishInitializationOnAnimationFinished(hotspot));
 }
 
 engine::Routine HotSpotArPopUp::FinishInitializationOnAnimationFinished(engine::Ref<HotSpotGameItem> hotspot) {
@@ -74,6 +79,7 @@ engine::Routine HotSpotArPopUp::FinishInitializationOnAnimationFinished(engine::
   } else {
     co_await engine::NextFrame{};
   }
+  waitingInit_ = {};
   UI_Popup_GameItemInfo::Init(hotspot);
 }
 

@@ -5,8 +5,9 @@
 // own animator plays the card in and out; the exit clip calls `DoOutCallback` at its end.
 //
 // A hotspot handed over while another shows plays the exit first and shows the new one once the exit has had
-// `timeToWaitOutAnimToBeEnded` seconds. The full popup derives from this one and replaces its creation and
-// destruction (see there). The manager, the badge, the sound parts and the full popup's window may be unset.
+// `timeToWaitOutAnimToBeEnded` seconds; a hotspot handed over meanwhile takes the place of the one waiting. The
+// full popup derives from this one and replaces its creation and destruction (see there). The manager, the badge,
+// the sound parts and the full popup's window may be unset.
 
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -76,7 +77,8 @@ class HotSpotArPopUp : public UI_Popup_GameItemInfo<HotSpotGameItem> {
   /// Makes the guide, when it is the popup on top, show the panel of the hotspot's destination.
   void OpenEnvironment();
 
-  bool waitMade_ = false;  ///< the wait of the exit exists: made when the popup is created
+  bool waitMade_ = false;              ///< the wait of the exit exists: made when the popup is created
+  engine::RoutineHandle waitingInit_;  ///< the hotspot waiting for the exit to end
 };
 
 }  // namespace nelva

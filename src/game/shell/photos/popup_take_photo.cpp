@@ -18,9 +18,11 @@ void PopupTakePhoto::Describe(engine::TypeBuilder<PopupTakePhoto>& type) {
       .Method("ClosePopUp", &PopupTakePhoto::ClosePopUp);
 }
 
-void PopupTakePhoto::OnFirstFrame() {
+// A shot taken while the popup shows replaces the shared picture and finds the popup open: it shows that one.
+void PopupTakePhoto::OnFrame() {
   PhotoUtilities* shared = _utilities.Get();
-  if (engine::ui::RawImage* image = popupImage.Get(); image && shared) image->texture = shared->TakePhotoTemp;
+  engine::ui::RawImage* image = popupImage.Get();
+  if (image && shared && image->texture != shared->TakePhotoTemp) image->texture = shared->TakePhotoTemp;
 }
 
 // A photo taken since this one showed has replaced the shared picture already: only the one shown goes.

@@ -1,6 +1,7 @@
 #pragma once
-// The small popup that shows the photo just taken. It shows the shared picture on its first frame and destroys
-// it when it goes; authored data starts AutoClosePopUp, and a button may close it at once.
+// The small popup that shows the photo just taken. It shows the shared picture from its first frame on, the newer
+// one when a second shot is taken while it shows, and destroys it when it goes; authored data starts
+// AutoClosePopUp, and a button may close it at once.
 
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -25,7 +26,7 @@ class PopupTakePhoto : public engine::Component {
   engine::Ref<PhotoUtilities> _utilities;
 
  protected:
-  void OnFirstFrame() override;
+  void OnFrame() override;
   void OnDestroyed() override;
 
  private:

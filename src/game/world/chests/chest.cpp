@@ -98,8 +98,10 @@ void Chest::Cancel() {
 
 void Chest::Give() {
   if (GameItemEvtGameEvent* unlocked = OnClothUnlocked.Get()) unlocked->Raise(_gameItem);
-  // The item's object may have been hidden before it woke, and then did not hear the unlock: it asks again.
-  if (GameItemActivation* shown = activation.Get()) shown->SetActive();
+  // The item's object may have been hidden before it woke, and then did not hear the unlock: it asks again. One
+  // with no item (a tutorial chest's, which keeps its authored look) has nothing to ask about.
+  GameItemActivation* shown = activation.Get();
+  if (shown && shown->gameItem) shown->SetActive();
   WindowManager* windows = WindowManager::Instance().Get();
   if (!windows || !windowToNavigate) {
     // No popup will show to give the controls back.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/describe.h"
+#include "engine/core/log.h"
 #include "engine/render/material.h"
 #include "engine/scene/engine.h"
 
@@ -65,13 +66,19 @@ void DayNightManager::Starting(engine::Ref<GameState> startingState) {
 }
 
 engine::Routine DayNightManager::MakeTransition(bool toDay) {
-  const AnimationCurveAsset& blend = *config;
-  float timer = blend.Time();
-  const float inverse = 1 / blend.Time();
+  const AnimationCurveAsset* blend = config.Get();
   const engine::NextFrame frame;
+  if (!blend) {
+    engine::Log::Error("{} has no config to blend day and night; it switches at once", DebugName());
+    engine::ShaderGlobals::Current().SetFloat(SwitchNight, toDay ? 0.0f : 1.0f);
+    // The flow hears its next step from a routine that has started, as after a blend.
+    co_await frame;
+  }
+  float timer = blend ? blend->Time() : 0;
+  const float inverse = blend ? 1 / blend->Time() : 0;
   while (timer > 0) {
     timer = engine::maths::Clamp01(timer - engine::Engine::Current().time.deltaTime);
-    engine::ShaderGlobals::Current().SetFloat(SwitchNight, blend.Curve().Evaluate(inverse * (toDay ? timer : 1 - timer)));
+    engine::ShaderGlobals::Current().SetFloat(SwitchNight, blend->Curve().Evaluate(inverse * (toDay ? timer : 1 - timer)));
     co_await frame;
   }
   TagAssetList enable, disable;

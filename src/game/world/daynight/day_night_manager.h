@@ -3,7 +3,8 @@
 // (0 day, 1 night) over the transition curve, and only then swaps which tagged objects are usable: each phase
 // has an object tag and a collider tag, and the other phase's are put in the tag manager's default-disabled set.
 // The flow's initialise and start steps wait for this manager: once the tags are prepared, and once the blend is
-// over. During the blend both phases keep their usability.
+// over. During the blend both phases keep their usability. Without a blend a change logs an error and switches at
+// once.
 
 #include <vector>
 

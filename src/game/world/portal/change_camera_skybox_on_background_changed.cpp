@@ -1,6 +1,7 @@
 #include "game/world/portal/change_camera_skybox_on_background_changed.h"
 
 #include "engine/content/describe.h"
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/sky.h"
@@ -43,9 +44,16 @@ void ChangeCameraSkyboxOnBackgroundChanged::OnDestroyed() {
   OnShowSkybox.RemoveEventListener({this, &ChangeCameraSkyboxOnBackgroundChanged::Show});
 }
 
+engine::Skybox* ChangeCameraSkyboxOnBackgroundChanged::Sky() const {
+  engine::Skybox* sky = cameraSkybox.Get();
+  if (!sky) engine::Log::Error("{} has no cameraSkybox; the camera keeps the phone's picture", DebugName());
+  return sky;
+}
+
 void ChangeCameraSkyboxOnBackgroundChanged::ChangeCameraSkybox(engine::Ref<EnvironmentGameItem> environment) {
-  engine::Skybox& sky = *cameraSkybox;
-  sky.material = environment ? environment->Skybox() : nullptr;
+  engine::Skybox* sky = Sky();
+  if (!sky) return;
+  sky->material = environment ? environment->Skybox() : nullptr;
   PrepareMaterial(false);
   DisableSkybox();
 }
@@ -56,20 +64,20 @@ void ChangeCameraSkyboxOnBackgroundChanged::PrepareMaterial(bool inside) {
 }
 
 void ChangeCameraSkyboxOnBackgroundChanged::EnableSkybox() {
+  engine::Skybox* sky = Sky();
+  if (!sky) return;
   SetMainCameraClear(engine::ClearMode::Skybox);
-  engine::Skybox& sky = *cameraSkybox;
-  sky.SetEnabled(static_cast<bool>(sky.material));
+  sky->SetEnabled(static_cast<bool>(sky->material));
 }
 
 void ChangeCameraSkyboxOnBackgroundChanged::DisableSkybox() {
   PrepareMaterial(false);
-  SetMainCameraClear(engine::ClearMode::DepthOnly);
-  cameraSkybox->SetEnabled(false);
+  Unloaded();
 }
 
 void ChangeCameraSkyboxOnBackgroundChanged::Unloaded() {
   SetMainCameraClear(engine::ClearMode::DepthOnly);
-  cameraSkybox->SetEnabled(false);
+  if (engine::Skybox* sky = Sky()) sky->SetEnabled(false);
 }
 
 void ChangeCameraSkyboxOnBackgroundChanged::Show(bool show) {

@@ -2,7 +2,7 @@
 // Sits on the camera and gives it the chosen destination's sky: drawn only through the door while outside
 // ("_StencilComp" 3), everywhere once inside (8), and shown or hidden on request. While the sky is hidden the
 // camera keeps the phone's picture (it clears depth only). A destination without a sky is not an error: the sky
-// simply stays off.
+// simply stays off; a missing `cameraSkybox` is, logged each time the sky is asked for.
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
@@ -36,6 +36,8 @@ class ChangeCameraSkyboxOnBackgroundChanged : public engine::Component {
   void OnDestroyed() override;
 
  private:
+  /// The camera's sky, or none with an error.
+  engine::Skybox* Sky() const;
   void Unloaded();
   void Show(bool show);
 };

@@ -10,6 +10,11 @@ void ParticleSystemSoundEvtCaller::Describe(engine::TypeBuilder<ParticleSystemSo
       .Field("checkPS", &ParticleSystemSoundEvtCaller::checkPS);
 }
 
+void ParticleSystemSoundEvtCaller::OnEnabled() {
+  SoundEvtCaller::OnEnabled();
+  checkPS = true;
+}
+
 void ParticleSystemSoundEvtCaller::OnFrame() {
   const engine::ParticleEmitter* effect = m_ParticleSystem.Get();
   if (!effect || !checkPS || !effect->IsEmitting()) return;

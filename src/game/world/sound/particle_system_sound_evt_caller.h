@@ -1,7 +1,7 @@
 #pragma once
 // A sound caller fired by a particle effect: at the first frame in which the effect emits it sends its sound, then
 // stays quiet for the effect's period, so the sound plays once per emission period. Without an effect it never
-// sends.
+// sends. Hidden while it stays quiet, it is armed again when shown: the wait ended with the hiding.
 
 #include "engine/content/describe.h"
 #include "engine/core/ref.h"
@@ -19,6 +19,7 @@ class ParticleSystemSoundEvtCaller : public SoundEvtCaller {
   bool checkPS = true;  ///< armed: the next frame of emission sends the sound
 
  protected:
+  void OnEnabled() override;
   void OnFrame() override;
 
  private:

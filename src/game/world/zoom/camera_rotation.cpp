@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/content/describe.h"
+#include "engine/core/log.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
@@ -24,6 +25,10 @@ void CameraRotation::OnWake() { OnRotationChangedEvent.AddEventListener({this, &
 void CameraRotation::OnDestroyed() { OnRotationChangedEvent.RemoveEventListener({this, &CameraRotation::RotateAroundTransform}); }
 
 void CameraRotation::RotateAroundTransform(engine::Ref<engine::SceneObject>, float degreesRotated) {
+  if (!m_SessionOrigin) {
+    engine::Log::Error("{} has no m_SessionOrigin to turn; the turn of {} degrees is not applied", DebugName(), degreesRotated);
+    return;
+  }
   const engine::Screen& screen = engine::Screen::Of(engine::Engine::Current());
   const engine::Vector2 centre{screen.width * 0.5f, screen.height * 0.5f};
   engine::RaycastHit hit;

@@ -18,7 +18,7 @@ class CameraRotation : public engine::Component {
 
   TransformFloatGameEventHandle OnRotationChangedEvent;
   engine::Ref<GameEvent> OnRotationDetected;         ///< may be none
-  engine::Ref<engine::SceneObject> m_SessionOrigin;  ///< authored
+  engine::Ref<engine::SceneObject> m_SessionOrigin;  ///< authored; without it a turn logs an error
 
  protected:
   void OnWake() override;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/content/describe.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "game/foundation/common/animation_curve_asset.h"
 #include "game/world/environment/backgrounds_config.h"
@@ -46,7 +47,21 @@ void CameraZoom::ChackStateLoaded(engine::Ref<GameState> state) {
   if (state && state == Menu) ResetScale();
 }
 
+const char* CameraZoom::MissingFor(float zoom) const {
+  if (zoom > 1) return nullptr;
+  if (!_backgroundsConfig) return "no _backgroundsConfig";
+  if (zoom <= 0) return nullptr;
+  if (!zoomCurve) return "no zoomCurve";
+  // The curve's value is divided by its time.
+  if (!(zoomCurve->Time() > 0)) return "a zoomCurve whose time is not above 0";
+  return nullptr;
+}
+
 void CameraZoom::OnZoomChangedReaction(engine::Vector2 position, float zoom) {
+  if (const char* missing = MissingFor(zoom)) {
+    engine::Log::Error("{} has {}; the zoom {} is not applied", DebugName(), missing, zoom);
+    return;
+  }
   if (zoom > 1) {
     ResetScale();
   } else if (zoom <= 0) {

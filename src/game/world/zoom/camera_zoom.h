@@ -3,6 +3,8 @@
 // the board seems to grow and shrink while nothing on it changes. A value of 0 or less gives the smallest board
 // (the origin's largest scale), above 1 the origin's own scale of 1, and anything between follows the zoom curve
 // from the smallest to the largest board. The initialisation of the menu state puts the scale back to 1.
+// A value that needs a missing config or curve, or a curve whose time is not above 0, logs an error and is not
+// applied.
 
 #include "engine/core/maths.h"
 #include "engine/core/ref.h"
@@ -45,6 +47,10 @@ class CameraZoom : public engine::Component {
  protected:
   void OnWake() override;
   void OnDestroyed() override;
+
+ private:
+  /// What applying `zoom` needs and is missing, or null.
+  const char* MissingFor(float zoom) const;
 };
 
 }  // namespace nelva

@@ -137,7 +137,7 @@ TEST_F(AdsManagerTest, TheMenuAsksForAnAdvertOnlyAfterTheGlobeWasPressed) {
 }
 
 // A request while nothing is ready loads and plays once the load arrives; a load that brings nothing drops the
-// wish, so that a later load does not play outside the rules.
+// wish, so that a later load does not play outside the rules; so does one that finds an advert loaded already.
 TEST_F(AdsManagerTest, APlayWaitsForItsLoadAndAnEmptyLoadForgetsIt) {
   Start(true, false);
   FinishGuideStep();
@@ -147,15 +147,15 @@ TEST_F(AdsManagerTest, APlayWaitsForItsLoadAndAnEmptyLoadForgetsIt) {
   ads.Answer(VideoAdOutcome::Loaded);
   EXPECT_EQ(ads.plays.size(), 1u);
 
-  Raise("Play");
-  ads.Answer(VideoAdOutcome::Empty);
-  Raise("Load");
-  ads.Answer(VideoAdOutcome::Loaded);
-  EXPECT_EQ(ads.plays.size(), 1u) << "the empty load ended the request";
-  ads.ready = false;
-  Raise("Play");
-  ads.Answer(VideoAdOutcome::FailedToLoad);
-  EXPECT_FALSE(game.Asset<nelva::KidsVideoAdProvider>("Network")->playAfterLoad);
+  for (const VideoAdOutcome outcome : {VideoAdOutcome::Empty, VideoAdOutcome::FailedToLoad, VideoAdOutcome::AlreadyLoaded}) {
+    ads.ready = false;
+    Raise("Play");
+    ads.Answer(outcome);
+    EXPECT_FALSE(game.Asset<nelva::KidsVideoAdProvider>("Network")->playAfterLoad) << static_cast<int>(outcome);
+    Raise("Load");
+    ads.Answer(VideoAdOutcome::Loaded);
+    EXPECT_EQ(ads.plays.size(), 1u) << "the load that brought nothing ended the request: " << static_cast<int>(outcome);
+  }
 }
 
 TEST_F(AdsManagerTest, EachOutcomeRaisesItsEvent) {

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "analytics_content.h"
+#include "engine/core/log.h"
 #include "engine/scene/engine.h"
 #include "game/foundation/events/game_event_listener.h"
 #include "game/register_game_types.h"
@@ -107,6 +108,16 @@ TEST_F(AnalyticsManagerTest, ARecordTakesTheFirstOfTwoParametersWithOneKey) {
   event.parameters.insert(event.parameters.begin() + 1, game.Asset<nelva::StringAnalyticParameter>("PictureDestination"));
   game.Asset<nelva::StringAnalyticParameter>("PictureDestination")->Set("second");
   EXPECT_EQ(std::get<std::string>(event.GetDictionary().at("destination_name")), "first");
+}
+
+TEST_F(AnalyticsManagerTest, AMissingParameterIsLeftOutWithAWarningAndTheRestIsSent) {
+  Start();
+  NVDataAsset& event = *game.Asset<NVDataAsset>("NavigationEvent");
+  event.parameters.insert(event.parameters.begin(), nullptr);
+  SendNavigation("Menu", 1);
+  EXPECT_TRUE(game.Logged("NavigationEvent: a parameter of its list is missing; it is left out", engine::LogLevel::Warning));
+  ASSERT_EQ(client.added.size(), 1u);
+  EXPECT_EQ(std::get<std::string>(client.added[0].record.at("location_to")), "Menu");
 }
 
 // The same event within one second is sent once unless a value differs; floats compare nearly.

@@ -100,6 +100,24 @@ TEST_F(EventsBroadcasterTest, APopupRecordsItsOpeningAndTheTimeItWasShown) {
   EXPECT_NEAR(Time(Last()), 3, 0.05);
 }
 
+TEST_F(EventsBroadcasterTest, APopupOpenedOverAnotherLeavesTheLowerOnesTimeItsOwn) {
+  using namespace nelva::trelvix::window_manager;
+  const auto lower = PopupRecord(game.Asset<WindowIDAsset>("PhotoPopup"));
+  const auto upper = PopupRecord(game.Asset<WindowIDAsset>("PhotoPopup"));
+  WindowManager& windows = *WindowManager::Instance();
+  State("StateStarted", "Menu");
+  Wait(20);
+  windows.OnWindowShown(lower.get());
+  Wait(2);
+  windows.OnWindowShown(upper.get());
+  Wait(3);
+  windows.OnWindowHidden(upper.get());
+  EXPECT_NEAR(Time(Last()), 3, 0.05);
+  Wait(4);
+  windows.OnWindowHidden(lower.get());
+  EXPECT_NEAR(Time(Last()), 9, 0.05) << "shown 2 s, covered 3 s, shown again 4 s";
+}
+
 TEST_F(EventsBroadcasterTest, TutorialStepsAreReportedByTheNumberAndNameOfTheirAsset) {
   Raise<nelva::FtueStepGameEvent>("StepStarted", game.Asset<nelva::FtueStep>("2.Intro"));
   Wait(4);
