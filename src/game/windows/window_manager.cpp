@@ -161,7 +161,7 @@ bool WindowManager::ApplyPriority(NavigationActionPriority priority, const Windo
   return false;
 }
 
-void WindowManager::NavigateTo(engine::Ref<WindowIDAsset> windowId, std::optional<WindowConfiguration> configuration,
+void WindowManager::NavigateTo(engine::Ref<WindowIDAsset> windowId, const std::optional<WindowConfiguration>& configuration,
                                NavigationActionPriority navigationActionPriority, int windowIndex) {
   if (!Initialized) {
     Error(kNotInitialized);
@@ -208,7 +208,7 @@ void WindowManager::NavigateTo(engine::Ref<WindowIDAsset> windowId, std::optiona
   }
 }
 
-void WindowManager::Reconfigure(engine::Ref<WindowIDAsset> windowId, std::optional<WindowConfiguration> configuration) {
+void WindowManager::Reconfigure(engine::Ref<WindowIDAsset> windowId, const std::optional<WindowConfiguration>& configuration) {
   if (!Initialized) {
     Error(kNotInitialized);
     return;

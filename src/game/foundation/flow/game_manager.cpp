@@ -46,7 +46,7 @@ void GameManager::PreloadScene(std::string sceneName, engine::LoadSceneMode mode
     if (callback) callback(sceneName);
     return;
   }
-  pendingLoads.push_back({sceneName, mode, callback, activate});
+  pendingLoads.push_back({std::move(sceneName), mode, callback, activate});
   if (async) return;
   TakeNextQueued();
 }

@@ -18,6 +18,7 @@ void SceneLoaderOnGameStateChanged::React() {
   manager->PreloadAndActivateScene(sceneName, loadMode, {this, &SceneLoaderOnGameStateChanged::OnSceneActivated});
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the event's callbacks take its payload by value
 void SceneLoaderOnGameStateChanged::OnSceneActivated(std::string activated) {
   if (activated == sceneName) OnNextStepGameState->Raise();
 }
