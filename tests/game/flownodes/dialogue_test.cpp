@@ -54,7 +54,7 @@ constexpr const char* kAssets = R"([
   {"$type": "DialogueSettingsAsset", "$name": "ByButton", "tapsType": "Button", "_timeBetweenChar": 0},
   {"$type": "DialogueConfigDataProviderAsset", "$name": "AsWritten"},
   {"$type": "NVLocalizedDialogueConfigProvider", "$name": "Localized"},
-  {"$type": "AnimatorController", "$name": "BoxMoves", "parameters": {"In": "trigger", "Out": "trigger"},
+  {"$type": "AnimatorController", "$name": "BoxMoves", "parameters": {"In": "trigger", "Out": "trigger", "Top": "bool"},
    "layers": [{"name": "Base", "default": "Hidden", "states": {"Hidden": {}, "Shown": {}},
                "transitions": [{"from": "*", "to": "Shown", "when": "In"}, {"from": "*", "to": "Hidden", "when": "Out"}]}]}
 ])";
