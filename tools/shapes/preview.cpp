@@ -150,17 +150,21 @@ void chunk(std::vector<unsigned char>& out, const char* type, const std::vector<
   put32(out, crc32(body.data(), body.size()));
 }
 
-// An uncompressed PNG: previews are looked at and thrown away, so size does not matter and no library is needed.
-void write_png(const Image& image, const std::string& path) {
+unsigned char to_srgb(float linear) {
+  float c = std::clamp(linear, 0.0f, 1.0f);
+  float v = c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1 / 2.4f) - 0.055f;
+  return static_cast<unsigned char>(std::lround(v * 255));
+}
+
+// An uncompressed PNG: no library is needed, and pictures are small. With `alpha`, the image's coverage is written too.
+void write_png(const Image& image, const std::string& path, const std::vector<float>* alpha = nullptr) {
   std::vector<unsigned char> raw;
   for (int y = 0; y < image.height; ++y) {
     raw.push_back(0);
     for (int x = 0; x < image.width; ++x) {
-      glm::vec3 c = glm::clamp(image.colour[static_cast<std::size_t>(y * image.width + x)], 0.0f, 1.0f);
-      for (int k = 0; k < 3; ++k) {
-        float v = c[k] <= 0.0031308f ? c[k] * 12.92f : 1.055f * std::pow(c[k], 1 / 2.4f) - 0.055f;
-        raw.push_back(static_cast<unsigned char>(std::lround(v * 255)));
-      }
+      std::size_t at = static_cast<std::size_t>(y * image.width + x);
+      for (int k = 0; k < 3; ++k) raw.push_back(to_srgb(image.colour[at][k]));
+      if (alpha) raw.push_back(static_cast<unsigned char>(std::lround(std::clamp((*alpha)[at], 0.0f, 1.0f) * 255)));
     }
   }
   std::vector<unsigned char> z{0x78, 0x01};
@@ -184,7 +188,7 @@ void write_png(const Image& image, const std::string& path) {
   std::vector<unsigned char> header;
   put32(header, static_cast<std::uint32_t>(image.width));
   put32(header, static_cast<std::uint32_t>(image.height));
-  header.insert(header.end(), {8, 2, 0, 0, 0});
+  header.insert(header.end(), {8, static_cast<unsigned char>(alpha ? 6 : 2), 0, 0, 0});
   chunk(out, "IHDR", header);
   chunk(out, "IDAT", z);
   chunk(out, "IEND", {});
@@ -214,7 +218,10 @@ std::map<std::string, SceneNode> sample_animation(const Scene& scene, const Anim
   return out;
 }
 
-void write_preview(const std::vector<PreviewModel>& models, const std::string& png_path, int view_size, const Pose& pose) {
+namespace {
+
+// Every model's triangles, posed, the held ones in their bones' frames.
+std::vector<Triangle> posed_triangles(const std::vector<PreviewModel>& models, const Pose& pose) {
   std::map<std::string, SceneNode> posed;
   if (!pose.animation.empty()) {
     bool found = false;
@@ -239,18 +246,69 @@ void write_preview(const std::vector<PreviewModel>& models, const std::string& p
     }
     collect(model.scene, model.bone.empty() ? posed : std::map<std::string, SceneNode>{}, pose, place, triangles);
   }
+  return triangles;
+}
+
+// A view from a little above, turned `degrees` about the upright: -35 is the three-quarter view, -90 the side.
+glm::mat3 three_quarter_view(float degrees = -35) {
+  glm::mat3 turn = glm::mat3(glm::rotate(glm::mat4(1), glm::radians(degrees), glm::vec3(0, 1, 0)));
+  glm::mat3 tilt = glm::mat3(glm::rotate(glm::mat4(1), glm::radians(20.0f), glm::vec3(1, 0, 0)));
+  return tilt * turn;
+}
+
+}  // namespace
+
+void write_preview(const std::vector<PreviewModel>& models, const std::string& png_path, int view_size, const Pose& pose) {
+  std::vector<Triangle> triangles = posed_triangles(models, pose);
   Image image{view_size * 3, view_size, {}, {}};
   image.colour.assign(static_cast<std::size_t>(image.width * image.height), glm::vec3(0.75f, 0.85f, 0.95f));
   image.depth.assign(image.colour.size(), -INFINITY);
   // Rows of a view matrix: screen right, screen up, towards the viewer. Models face +z.
   glm::mat3 front = glm::transpose(glm::mat3(glm::vec3(1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, 0, 1)));
   glm::mat3 side = glm::transpose(glm::mat3(glm::vec3(0, 0, 1), glm::vec3(0, 1, 0), glm::vec3(-1, 0, 0)));
-  glm::mat3 turn = glm::mat3(glm::rotate(glm::mat4(1), glm::radians(-35.0f), glm::vec3(0, 1, 0)));
-  glm::mat3 tilt = glm::mat3(glm::rotate(glm::mat4(1), glm::radians(20.0f), glm::vec3(1, 0, 0)));
   draw_view(image, 0, view_size, triangles, front);
   draw_view(image, view_size, view_size, triangles, side);
-  draw_view(image, view_size * 2, view_size, triangles, tilt * turn);
+  draw_view(image, view_size * 2, view_size, triangles, three_quarter_view());
   write_png(image, png_path);
+}
+
+void write_picture(const std::vector<PreviewModel>& models, const std::string& png_path, int size, const Pose& pose, float turn) {
+  // Drawn at three times the size and averaged down, so that edges are smooth.
+  constexpr int kSamples = 3;
+  const int big = size * kSamples;
+  Image image{big, big, {}, {}};
+  image.colour.assign(static_cast<std::size_t>(big * big), glm::vec3(0));
+  image.depth.assign(image.colour.size(), -INFINITY);
+  draw_view(image, 0, big, posed_triangles(models, pose), three_quarter_view(turn));
+  Image small{size, size, std::vector<glm::vec3>(static_cast<std::size_t>(size * size), glm::vec3(0)), {}};
+  std::vector<float> cover(small.colour.size(), 0);
+  for (int y = 0; y < big; ++y)
+    for (int x = 0; x < big; ++x) {
+      std::size_t from = static_cast<std::size_t>(y * big + x);
+      if (image.depth[from] == -INFINITY) continue;
+      std::size_t to = static_cast<std::size_t>((y / kSamples) * size + x / kSamples);
+      small.colour[to] += image.colour[from];
+      cover[to] += 1.0f / (kSamples * kSamples);
+    }
+  // An ink outline a little over 1 % of the size wide, under the model, as the interface's icons have.
+  const glm::vec3 ink = glm::pow(glm::vec3(0x2F, 0x3B, 0x5C) / 255.0f, glm::vec3(2.2f));
+  const int reach = std::max(1, size / 80);
+  std::vector<float> alpha(cover.size(), 0);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float ring = 0;
+      for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+          int u = x + dx, v = y + dy;
+          if (u < 0 || v < 0 || u >= size || v >= size || dx * dx + dy * dy > reach * reach) continue;
+          ring = std::max(ring, cover[static_cast<std::size_t>(v * size + u)]);
+        }
+      std::size_t at = static_cast<std::size_t>(y * size + x);
+      glm::vec3 model = cover[at] > 0 ? small.colour[at] / (cover[at] * kSamples * kSamples) : glm::vec3(0);
+      small.colour[at] = glm::mix(ink, model, cover[at]);
+      alpha[at] = ring;
+    }
+  write_png(small, png_path, &alpha);
 }
 
 }  // namespace nelva::shapes

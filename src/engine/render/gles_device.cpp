@@ -156,7 +156,7 @@ void main() {
   float diffuse = max(dot(normal, -normalize(_LightDirection.xyz)) * 0.7 + 0.3, 0.0);
   vec3 ambient = mix(_AmbientGround.rgb, _AmbientSky.rgb, normal.y * 0.5 + 0.5);
   vec3 lit = base.rgb * (ambient + _LightColor.rgb * diffuse);
-  vec3 moonlit = base.rgb * (vec3(0.1, 0.13, 0.28) + vec3(0.3, 0.36, 0.62) * diffuse);
+  vec3 moonlit = base.rgb * (vec3(0.17, 0.21, 0.37) + vec3(0.32, 0.37, 0.57) * diffuse);
   lit = mix(lit, moonlit, clamp(_switchNight, 0.0, 1.0));
   float fog = 1.0 - exp(-_FogDensity * distance(v_worldPosition, _CameraPosition.xyz));
   vec3 fogColor = mix(_FogColor.rgb, vec3(0.1, 0.14, 0.3), clamp(_switchNight, 0.0, 1.0));

@@ -120,6 +120,56 @@ void UpperCaseShown(RichText& rich, std::string_view language) {
   rich.text = std::move(upper);
 }
 
+/// The byte ranges of the words of a text written letter by letter, as Japanese is shown to young readers: one blank
+/// after each letter ("{", "}" and "0" excepted), and words apart by longer gaps, a line's end, or a blank after a
+/// comma or a full stop. A line may break only between such words; a run that is not spaced letter by letter
+/// breaks as the language's rules say.
+std::vector<std::pair<std::size_t, std::size_t>> LetterSpacedWords(std::string_view text) {
+  std::vector<std::pair<std::size_t, std::size_t>> words;
+  std::size_t start = 0;
+  bool spaced = true;     // every letter so far in the run is followed by one blank
+  bool blanks = false;    // the run has a blank between letters at all
+  std::string_view last;  // the last letter of the run, and whether a blank follows it
+  bool lastBlank = false;
+  const auto close = [&](std::size_t end) {
+    if (spaced && blanks && end > start) words.emplace_back(start, end);
+    spaced = true;
+    blanks = false;
+    last = {};
+    lastBlank = false;
+  };
+  for (std::size_t at = 0; at < text.size();) {
+    const char* next = g_utf8_next_char(text.data() + at);
+    const auto length = static_cast<std::size_t>(next - (text.data() + at));
+    const std::string_view character = text.substr(at, length);
+    if (character == " ") {
+      if (last.empty() || lastBlank || last == "\u3001" || last == "\u3002" || last == "\uff01" || last == "\uff1f") {
+        // a second blank, or one after a comma or a full stop: a gap between words
+        if (!last.empty()) close(at - (lastBlank ? 1 : 0));
+        start = at + 1;
+      } else {
+        lastBlank = true;
+      }
+    } else if (character == "\n") {
+      close(at);
+      start = at + 1;
+    } else {
+      if (!last.empty()) {
+        if (lastBlank) {
+          blanks = true;
+        } else if (last != "{" && last != "}" && last != "0") {
+          spaced = false;
+        }
+      }
+      last = character;
+      lastBlank = false;
+    }
+    at += length;
+  }
+  close(text.size() - (lastBlank ? 1 : 0));
+  return words;
+}
+
 void ApplyFont(PangoLayout* layout, const TextInput& input, const RichText& rich, float size) {
   PangoFontDescription* font = pango_font_description_new();
   WarnIfNotInstalled(input.font.family.empty() ? kDefaultFontFamily : std::string_view(input.font.family));
@@ -157,6 +207,14 @@ void ApplyFont(PangoLayout* layout, const TextInput& input, const RichText& rich
     attribute->start_index = static_cast<guint>(span.start);
     attribute->end_index = static_cast<guint>(span.end);
     pango_attr_list_insert(attributes, attribute);
+  }
+  if (input.language.starts_with("ja")) {
+    for (const auto& [start, end] : LetterSpacedWords(rich.text)) {
+      PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+      whole->start_index = static_cast<guint>(start);
+      whole->end_index = static_cast<guint>(end);
+      pango_attr_list_insert(attributes, whole);
+    }
   }
   if (input.letterSpacing != 0) {
     pango_attr_list_insert(

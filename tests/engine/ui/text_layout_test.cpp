@@ -172,6 +172,30 @@ TEST(TextLayout, WrapsWithinANarrowBoxInEveryScript) {
   }
 }
 
+// Japanese as the game shows it to young readers, a blank after every letter and three between words: lines break
+// between words only, never inside one, however much of the next word would still fit.
+TEST(TextLayout, LetterSpacedJapaneseBreaksOnlyBetweenWords) {
+  const std::string word = "\u3042 \u3044 \u3046 \u3048";  // four kana, spaced letter by letter
+  TextLayout two;
+  two.Update(Input(word + "   " + word, "ja"));
+  TextInput input = Input(word + "   " + word + "   " + word, "ja");
+  // Room for two words and most of the third: filled letter by letter, the first line would take some of it.
+  input.width = static_cast<int>(two.LogicalExtents().width * 1.35f);
+  TextLayout layout;
+  layout.Update(input);
+  EXPECT_EQ(layout.LineCount(), 2);
+  // The first line ends with the second word and the gap after it.
+  EXPECT_LE(layout.LogicalExtents().width, two.LogicalExtents().width * 1.1f);
+  EXPECT_TRUE(layout.Fits());
+
+  // Unspaced Japanese still breaks between any two letters, as the language allows.
+  TextInput plain = Input("\u3042\u3044\u3046\u3048\u3042\u3044\u3046\u3048\u3042\u3044\u3046\u3048", "ja");
+  plain.width = static_cast<int>(two.LogicalExtents().width * 0.5f);
+  layout.Update(plain);
+  EXPECT_GE(layout.LineCount(), 2);
+  EXPECT_TRUE(layout.Fits());
+}
+
 TEST(TextLayout, BestFitShrinksUntilTheTextFits) {
   TextInput input = Input("Supercalifragilistic");
   input.size = 40;

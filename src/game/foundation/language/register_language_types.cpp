@@ -9,6 +9,7 @@
 #include "game/foundation/language/nv_language_manager.h"
 #include "game/foundation/language/nv_localized_text.h"
 #include "game/foundation/language/nv_localized_text_base.h"
+#include "game/foundation/language/right_to_left_row.h"
 #include "game/foundation/register_foundation_types.h"
 
 namespace nelva {
@@ -21,6 +22,7 @@ void RegisterLanguageTypes() {
   engine::Register<NVChangeLanguageCaller>("NelvaTravel.LanguageSystem.NVChangeLanguageCaller");
   engine::Register<NVLocalizedTextBase>("NVLocalizedTextBase");
   engine::Register<LanguageManagerWrapper>("LanguageManagerWrapper");
+  engine::Register<RightToLeftRow>("RightToLeftRow");
 
   RegisterEventFamily<ChangeLanguageGameEvent>("com.ZEK.GameEvents.ChangeLanguageGameEvent");
   RegisterEventFamily<ChangeTextFontValueGameEvent>("com.ZEK.GameEvents.ChangeTextFontValueGameEvent");
