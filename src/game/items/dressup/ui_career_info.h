@@ -37,7 +37,7 @@ class UI_Career_Info : public engine::Component, public ICareerInfoView {
   void IconLoaded(engine::Ref<engine::ui::Sprite> sprite);
 
   engine::Ref<OutfitGameItem> _career;
-  std::vector<engine::AssetReference> loads_;
+  engine::AssetReference load_;  ///< the icon load started by the last Init, if any
 };
 
 }  // namespace nelva
