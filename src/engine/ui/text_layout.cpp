@@ -170,6 +170,43 @@ std::vector<std::pair<std::size_t, std::size_t>> LetterSpacedWords(std::string_v
   return words;
 }
 
+/// The byte ranges of the words of a text written word by word, as Japanese is also shown to young readers: a blank
+/// between words and none inside one. A line may break only at a blank or after a comma, a full stop, "!" or "?". A
+/// text with no blank after a letter beyond Latin and before another is not spaced so: it breaks as the language says.
+std::vector<std::pair<std::size_t, std::size_t>> WordSpacedWords(std::string_view text) {
+  std::vector<std::pair<std::size_t, std::size_t>> words;
+  bool spaced = false;     // a blank stands between two letters beyond Latin
+  bool wideBlank = false;  // the last character was a blank after such a letter
+  bool lastWide = false;
+  std::size_t start = 0;
+  const auto close = [&](std::size_t end) {
+    if (end > start) words.emplace_back(start, end);
+  };
+  for (std::size_t at = 0; at < text.size();) {
+    const char* next = g_utf8_next_char(text.data() + at);
+    const auto length = static_cast<std::size_t>(next - (text.data() + at));
+    const std::string_view character = text.substr(at, length);
+    if (character == " " || character == "\n") {
+      close(at);
+      start = at + length;
+      wideBlank = lastWide && character == " ";
+      lastWide = false;
+    } else {
+      lastWide = static_cast<unsigned char>(character[0]) >= 0x80;
+      if (wideBlank && lastWide) spaced = true;
+      wideBlank = false;
+      if (character == "\u3001" || character == "\u3002" || character == "\uff01" || character == "\uff1f") {
+        close(at + length);
+        start = at + length;
+      }
+    }
+    at += length;
+  }
+  close(text.size());
+  if (!spaced) words.clear();
+  return words;
+}
+
 void ApplyFont(PangoLayout* layout, const TextInput& input, const RichText& rich, float size) {
   PangoFontDescription* font = pango_font_description_new();
   WarnIfNotInstalled(input.font.family.empty() ? kDefaultFontFamily : std::string_view(input.font.family));
@@ -209,11 +246,13 @@ void ApplyFont(PangoLayout* layout, const TextInput& input, const RichText& rich
     pango_attr_list_insert(attributes, attribute);
   }
   if (input.language.starts_with("ja")) {
-    for (const auto& [start, end] : LetterSpacedWords(rich.text)) {
-      PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
-      whole->start_index = static_cast<guint>(start);
-      whole->end_index = static_cast<guint>(end);
-      pango_attr_list_insert(attributes, whole);
+    for (const auto& words : {LetterSpacedWords(rich.text), WordSpacedWords(rich.text)}) {
+      for (const auto& [start, end] : words) {
+        PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+        whole->start_index = static_cast<guint>(start);
+        whole->end_index = static_cast<guint>(end);
+        pango_attr_list_insert(attributes, whole);
+      }
     }
   }
   if (input.letterSpacing != 0) {

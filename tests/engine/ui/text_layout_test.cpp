@@ -196,6 +196,22 @@ TEST(TextLayout, LetterSpacedJapaneseBreaksOnlyBetweenWords) {
   EXPECT_TRUE(layout.Fits());
 }
 
+// Japanese spaced word by word, as a first reader is: lines break at the blanks and after punctuation, never inside
+// a word, where unspaced Japanese may break anywhere.
+TEST(TextLayout, WordSpacedJapaneseBreaksOnlyBetweenWords) {
+  const std::string word = "\u3044\u3063\u3057\u3087\u306b";  // one word of five kana
+  TextLayout one;
+  one.Update(Input(word, "ja"));
+  TextInput input = Input(word + " " + word + "\u3001" + word, "ja");
+  // Room for a word and a half: filled letter by letter, each line would end inside a word.
+  input.width = static_cast<int>(one.LogicalExtents().width * 1.5f);
+  TextLayout layout;
+  layout.Update(input);
+  EXPECT_EQ(layout.LineCount(), 3);
+  EXPECT_LE(layout.LogicalExtents().width, one.LogicalExtents().width * 1.3f) << "each line holds one word";
+  EXPECT_TRUE(layout.Fits());
+}
+
 TEST(TextLayout, BestFitShrinksUntilTheTextFits) {
   TextInput input = Input("Supercalifragilistic");
   input.size = 40;

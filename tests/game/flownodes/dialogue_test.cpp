@@ -52,9 +52,10 @@ constexpr const char* kAssets = R"([
   {"$type": "DialogueSettingsAsset", "$name": "Slow", "tapsType": "Box", "_timeBetweenChar": 0.05},
   {"$type": "DialogueSettingsAsset", "$name": "Instant", "tapsType": "Full", "_timeBetweenChar": 0},
   {"$type": "DialogueSettingsAsset", "$name": "ByButton", "tapsType": "Button", "_timeBetweenChar": 0},
+  {"$type": "DialogueSettingsAsset", "$name": "AtTop", "tapsType": "Box", "boxPlace": "Top", "_timeBetweenChar": 0},
   {"$type": "DialogueConfigDataProviderAsset", "$name": "AsWritten"},
   {"$type": "NVLocalizedDialogueConfigProvider", "$name": "Localized"},
-  {"$type": "AnimatorController", "$name": "BoxMoves", "parameters": {"In": "trigger", "Out": "trigger"},
+  {"$type": "AnimatorController", "$name": "BoxMoves", "parameters": {"In": "trigger", "Out": "trigger", "Top": "bool"},
    "layers": [{"name": "Base", "default": "Hidden", "states": {"Hidden": {}, "Shown": {}},
                "transitions": [{"from": "*", "to": "Shown", "when": "In"}, {"from": "*", "to": "Hidden", "when": "Out"}]}]}
 ])";
@@ -128,6 +129,27 @@ TEST_F(DialogueTest, AClosedBoxSlidesInAndWaitsBeforeTypingAnOpenOneTypesAtOnce)
   Say("Next words", "Instant");
   EXPECT_EQ(Shown(), "Next words") << "an open box types at once";
   EXPECT_EQ(box->slideIns, 1);
+}
+
+TEST_F(DialogueTest, TheSettingsPlaceTheBoxAndALineForTheOtherPlaceSlidesItInAgainThere) {
+  Start();
+  engine::Animator* animator = game.Find<engine::Animator>("Box");
+  Say("Down here", "Instant");
+  SlideIn();
+  game.Frame();
+  EXPECT_FALSE(animator->GetBool("Top"));
+
+  Say("Up there", "AtTop");
+  EXPECT_TRUE(animator->GetBool("Top"));
+  EXPECT_EQ(box->slideIns, 2);
+  EXPECT_EQ(Shown(), "") << "typed once the box has slid in at the top";
+  SlideIn();
+  game.Frame();
+  EXPECT_EQ(Shown(), "Up there");
+
+  Say("Still up", "AtTop");
+  EXPECT_EQ(box->slideIns, 2) << "a line for the place the box is at types at once";
+  EXPECT_EQ(Shown(), "Still up");
 }
 
 TEST_F(DialogueTest, TypingAddsWholeCharactersAFewAFrameAtTheConfiguredSpeed) {

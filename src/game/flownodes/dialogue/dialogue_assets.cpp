@@ -12,6 +12,7 @@ void DialogueDataAsset::Describe(engine::TypeBuilder<DialogueDataAsset>& type) {
 void DialogueSettingsAsset::Describe(engine::TypeBuilder<DialogueSettingsAsset>& type) {
   type.Base<DescribedAsset>()
       .Field("tapsType", &DialogueSettingsAsset::tapsType)
+      .Field("boxPlace", &DialogueSettingsAsset::boxPlace)
       .Field("_timeBetweenChar", &DialogueSettingsAsset::_timeBetweenChar);
 }
 

@@ -25,18 +25,23 @@ class DialogueSettingsAsset : public DescribedAsset {
  public:
   /// Which tap target is live while the box shows: the whole screen, the box, or a button.
   enum class TapsType { Full = 0, Box = 1, Button = 2 };
+  /// Where the box shows: along the bottom of the screen, or along its top, clear of the buttons below.
+  enum class BoxPlace { Bottom = 0, Top = 1 };
 
   static void Describe(engine::TypeBuilder<DialogueSettingsAsset>& type);
 
   float TimeBetweenChar() const { return _timeBetweenChar; }
 
   TapsType tapsType = TapsType::Full;
+  BoxPlace boxPlace = BoxPlace::Bottom;
   float _timeBetweenChar = 0;  ///< seconds per character
 };
 
 constexpr std::array<engine::EnumName, 3> EnumNames(DialogueSettingsAsset::TapsType) {
   return {{{"Full", 0}, {"Box", 1}, {"Button", 2}}};
 }
+
+constexpr std::array<engine::EnumName, 2> EnumNames(DialogueSettingsAsset::BoxPlace) { return {{{"Bottom", 0}, {"Top", 1}}}; }
 
 class DialogueConfigDataAsset : public DescribedAsset {
  public:

@@ -80,7 +80,13 @@ void DialogueManager::SetManagerConfig(Ref<DialogueDataAsset> data, Ref<Dialogue
 }
 
 void DialogueManager::StartDialogue(const std::string& text, int) {
-  if (_isClosed) AnimationIn();
+  const bool top = _settings && _settings->boxPlace == DialogueSettingsAsset::BoxPlace::Top;
+  if (top != onTop) _isClosed = true;
+  if (_isClosed) {
+    onTop = top;
+    if (engine::Animator* animator = animController.Get()) animator->SetBool(kTopParameter, top);
+    AnimationIn();
+  }
   ShowSpeakerInfo();
   WriteMainText(text);
 }

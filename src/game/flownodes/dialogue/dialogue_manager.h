@@ -5,6 +5,10 @@
 // request's settings choose the live tap target by tags: the one tag of `_tapsTagAssets` at the settings' kind is
 // activated, the others deactivated.
 //
+// The settings also place the box: its animator's bool `Top` is set to whether they ask for the top as the box
+// slides in, so that its clips bring it in and out there. A line that asks for the other place while the box is in
+// slides it in again at that place, and types after the slide.
+//
 // Typing counts 0.022 s of typing time a frame, whatever the frame's real length: at 0.05 s a character, a
 // character comes about every 2.3 frames; at 0, the rest of the text at once.
 //
@@ -28,6 +32,8 @@ class DialogueManager : public engine::Component {
  public:
   static void Describe(engine::TypeBuilder<DialogueManager>& type);
 
+  /// The animator's bool that holds whether the box slides in along the top.
+  static constexpr const char* kTopParameter = "Top";
   /// Seconds the slide-in takes before typing starts, and the typing time a frame stands for.
   static constexpr double kSlideInSeconds = 0.4;
   static constexpr float kTypingStep = 0.022f;
@@ -73,6 +79,7 @@ class DialogueManager : public engine::Component {
   float stack = 0;              ///< typing time not yet spent, in seconds
   bool _isClosed = true;
   bool _isFinished = false;
+  bool onTop = false;  ///< where the box is, or was last
   float _timeBetweenChar = 0;
   engine::Ref<DialogueDataAsset> _data;
   engine::Ref<DialogueSettingsAsset> _settings;

@@ -1,5 +1,5 @@
-// The shipped string tables: every language has every English text, keeps its placeholders and markup, and
-// shows only characters that the game's faces draw.
+// The shipped string tables: every language has every English text, keeps its placeholders and markup, shows
+// only characters that the game's faces draw, and has dialogue lines that fit the dialogue box.
 
 #include <gtest/gtest.h>
 
@@ -95,6 +95,49 @@ bool DrawnByTheGamesFaces(engine::TextLayout& layout, const std::string& text, c
          });
 }
 
+const engine::ContentValue* Child(const engine::ContentValue& object, const std::string& name) {
+  for (const engine::ContentValue& child : object.Find("children")->items) {
+    if (child.Find("name")->text == name) return &child;
+  }
+  return nullptr;
+}
+
+const engine::ContentValue* Component(const engine::ContentValue& object, const std::string& type) {
+  for (const engine::ContentValue& component : object.Find("components")->items) {
+    if (component.Find("$type")->text == type) return &component;
+  }
+  return nullptr;
+}
+
+/// How the dialogue box template sets a line: its text's box on the phone's 540 pixels wide screen, its size and
+/// line spacing, and its best fit.
+engine::TextInput DialogueLineInput() {
+  const fs::path file = fs::path(NELVA_CONTENT_DIR) / "templates" / "ui" / "dialogue_box.json";
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  const engine::ContentValue box = engine::ParseJson(text.str(), file.string());
+  const engine::ContentValue* bubble = Child(box, "Bubble");
+  const engine::ContentValue* line = Child(*bubble, "Text");
+  const std::vector<engine::ContentValue>& bubbleSize = Component(*bubble, "Engine.UI.RectTransform")->Find("sizeDelta")->items;
+  const std::vector<engine::ContentValue>& lineSize = Component(*line, "Engine.UI.RectTransform")->Find("sizeDelta")->items;
+  const engine::ContentValue* shown = Component(*line, "Engine.UI.Text");
+  EXPECT_EQ(shown->Find("font")->text, "FontSemiBold");
+  const auto number = [&](const char* field, double otherwise) {
+    const engine::ContentValue* value = shown->Find(field);
+    return static_cast<float>(value ? value->number : otherwise);
+  };
+  engine::TextInput input;
+  input.font.weight = 600;
+  input.width = static_cast<int>(540 + bubbleSize[0].number + lineSize[0].number);
+  input.height = static_cast<int>(bubbleSize[1].number + lineSize[1].number);
+  input.bestFit = shown->Find("bestFit") != nullptr && shown->Find("bestFit")->boolean;
+  input.size = input.bestFit ? number("maxSize", 40) : number("fontSize", 28);
+  input.minSize = number("minSize", 10);
+  input.lineSpacing = number("lineSpacing", 1);
+  return input;
+}
+
 /// The code points of `text` that no face of the game draws, as "U+0915 U+093F".
 std::string UndrawnCharacters(engine::TextLayout& layout, const std::string& text, const std::string& iso) {
   std::string undrawn;
@@ -149,6 +192,24 @@ TEST(StringTables, EveryCharacterIsDrawnByTheGamesFaces) {
       if (DrawnByTheGamesFaces(layout, text, table.iso)) continue;
       ADD_FAILURE() << table.iso << " " << key
                     << " has characters no face of the game draws:" << UndrawnCharacters(layout, text, table.iso);
+    }
+  }
+}
+
+// The dialogue box takes no scrolling: a line cut at its bottom loses the end of what the guide says.
+TEST(StringTables, EveryDialogueLineFitsTheDialogueBox) {
+  engine::TextInput input = DialogueLineInput();
+  engine::TextLayout layout;
+  std::vector<Table> tables = Translations();
+  tables.push_back(Read(kStrings / "en.json"));
+  for (const Table& table : tables) {
+    for (const auto& [key, text] : table.texts) {
+      if (!key.starts_with("DIALOGUE_")) continue;
+      input.text = text;
+      input.language = table.iso;
+      layout.Update(input);
+      EXPECT_TRUE(layout.Fits()) << table.iso << " " << key << " takes " << layout.LineCount() << " lines, "
+                                 << layout.LogicalExtents().height << " of " << input.height << " pixels: " << text;
     }
   }
 }
