@@ -9,6 +9,7 @@ void UI_Career_Info::Describe(engine::TypeBuilder<UI_Career_Info>& type) {
   type.Base<engine::Component>()
       .Field("careerName", &UI_Career_Info::careerName)
       .Field("icon", &UI_Career_Info::icon)
+      .Field("picture", &UI_Career_Info::picture)
       .Field("tintableGraphics", &UI_Career_Info::tintableGraphics);
 }
 
@@ -17,7 +18,7 @@ void UI_Career_Info::Init(engine::Ref<GameItem> career) {
   if (!shown) return;
   _career = shown;
   if (NVLocalizedText* name = careerName.Get()) name->SetKey(shown->GetNameKey());
-  if (icon && shown->Icon().RuntimeKeyIsValid()) {
+  if ((icon || picture) && shown->Icon().RuntimeKeyIsValid()) {
     loads_.push_back(shown->Icon());
     ExtensionMethods::LoadReferencedAsset<engine::ui::Sprite>(loads_.back(), {this, &UI_Career_Info::IconLoaded});
   }
@@ -27,7 +28,10 @@ void UI_Career_Info::Init(engine::Ref<GameItem> career) {
 }
 
 void UI_Career_Info::IconLoaded(engine::Ref<engine::ui::Sprite> sprite) {
-  if (engine::ui::Image* image = icon.Get(); image && sprite) image->sprite = sprite;
+  if (!sprite) return;
+  for (engine::ui::Image* image : {icon.Get(), picture.Get()}) {
+    if (image) image->sprite = sprite;
+  }
 }
 
 void UI_Career_Info::OnDestroyed() {
