@@ -61,7 +61,7 @@ std::string Playthrough(desktop::PhoneWindow& window, const std::string& name, c
   }
   desktop::ScriptRunner runner(std::move(script), game.Program(), screenshots.Path());
   if (runner.Prepare(data.Path()) == desktop::ScriptRunner::Status::Failed) return runner.Failure();
-  if (const std::string problem = game.Start(runner.FirstScene().empty() ? "start" : runner.FirstScene()); !problem.empty()) {
+  if (std::string problem = game.Start(runner.FirstScene().empty() ? "start" : runner.FirstScene()); !problem.empty()) {
     return problem;
   }
   for (;;) {

@@ -133,7 +133,7 @@ void RaiseFigures(const Settings& settings, Figures& figures) {
     std::size_t before = Allocations();
     for (long i = 0; i < counted; ++i) event->Raise(static_cast<int>(i));
     // Counted before the figure's name is made, which allocates.
-    const double perRaise = static_cast<double>(Allocations() - before) / counted;
+    const double perRaise = static_cast<double>(Allocations() - before) / static_cast<double>(counted);
     figures.push_back({"allocations_per_raise", perRaise, 0});
 
     auto* waiter = engine.CreateObject("Waiter")->AddComponent<Waiter>();

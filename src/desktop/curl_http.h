@@ -15,7 +15,7 @@ namespace desktop {
 
 struct HttpLimits {
   /// A longer body ends the request as a NetworkError.
-  std::size_t maxBodyBytes = 4 * 1024 * 1024;
+  std::size_t maxBodyBytes = std::size_t{4} * 1024 * 1024;
   long connectTimeoutSeconds = 10;
   /// A transfer that receives nothing for this long ends as a NetworkError.
   long silentSeconds = 30;

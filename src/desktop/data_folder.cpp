@@ -43,7 +43,7 @@ device::FileText DataFolder::Read(std::string_view name) {
     return {Status::Unreadable, {}, Reason(error)};
   }
   device::FileText result{Status::Read, {}, {}};
-  std::array<char, 64 * 1024> buffer;
+  std::array<char, std::size_t{64} * 1024> buffer;
   for (std::size_t got = 1; got > 0;) {
     if (int error = fileSystem_.Read(fd, buffer, got)) {
       result = {Status::Unreadable, {}, Reason(error)};

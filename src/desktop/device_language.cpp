@@ -69,7 +69,7 @@ SystemLanguage SystemLanguageOf(std::string_view iso) {
 
 std::string NormaliseLanguage(std::string_view name) {
   name = name.substr(0, name.find_first_of(".@"));
-  const std::string unknown(device::kUnknownLanguage);
+  std::string unknown(device::kUnknownLanguage);
   const auto end = name.find_first_of("-_");
   const std::string_view language = name.substr(0, end);
   if (language.size() < 2 || language.size() > 3 || !std::ranges::all_of(language, IsLetter)) return unknown;

@@ -17,6 +17,11 @@
 namespace desktop {
 namespace {
 
+/// The index of a surface's cell in its row-major `seen`.
+std::size_t CellIndex(int row, int column, int columns) {
+  return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
+}
+
 using device::PlaneId;
 using device::TrackedPlane;
 using engine::Quaternion;
@@ -91,7 +96,7 @@ SimulatedTracking::SimulatedTracking(std::uint32_t seed) : seed_(seed) {
       surface.patch = static_cast<int>(i);
       surface.columns = std::max(1, static_cast<int>(std::ceil(width / kCellSize - 0.01f)));
       surface.rows = std::max(1, static_cast<int>(std::ceil(depth / kCellSize - 0.01f)));
-      surface.seen.assign(static_cast<std::size_t>(surface.columns * surface.rows), 0.0f);
+      surface.seen.assign(static_cast<std::size_t>(surface.columns) * static_cast<std::size_t>(surface.rows), 0.0f);
       surfaces_.push_back(std::move(surface));
     }
     // Feature points where the surface has texture, scattered by the seed.
@@ -193,7 +198,7 @@ void SimulatedTracking::Detect(float seconds, const Sight& sight, device::Planes
     int inView = 0, known = 0;
     for (int row = 0; row < surface.rows; ++row) {
       for (int column = 0; column < surface.columns; ++column) {
-        float& seen = surface.seen[static_cast<std::size_t>(row * surface.columns + column)];
+        float& seen = surface.seen[CellIndex(row, column, surface.columns)];
         // Once the surface is found only the number of known cells counts, and a known cell stays known: it is
         // not looked at again.
         const bool settled = surface.plane && seen >= kKnownAfter;
@@ -234,7 +239,7 @@ TrackedPlane SimulatedTracking::Outline(const Surface& surface, PlaneId id) cons
   std::vector<Vector2> corners;
   for (int row = 0; row < surface.rows; ++row) {
     for (int column = 0; column < surface.columns; ++column) {
-      if (surface.seen[static_cast<std::size_t>(row * surface.columns + column)] < kKnownAfter) continue;
+      if (surface.seen[CellIndex(row, column, surface.columns)] < kKnownAfter) continue;
       const Vector2 low = -half + cell * Vector2(static_cast<float>(column), static_cast<float>(row));
       for (Vector2 corner : {low, low + Vector2{cell.x, 0}, low + cell, low + Vector2{0, cell.y}}) corners.push_back(corner);
     }

@@ -86,10 +86,29 @@ TEST_F(TableTest, CallbacksCompareByOwnerAndMethodAndSkipAGoneOwner) {
   addA(3);
   EXPECT_EQ(a->sum, 3);
   EXPECT_TRUE(addA.Alive());
-  table.Remove(a->Id());
+  const ObjectId oldId = a->Id();
+  table.Remove(oldId);
   EXPECT_FALSE(addA.Alive());
   addA(3);  // must not touch the freed listener
   Callback<int>()(1);
+
+  // Neither the next occupant of the owner's slot nor an object under the same id in another table is the owner.
+  Listener* next = table.Add(std::make_unique<Listener>());
+  ASSERT_EQ(next->Id().index, oldId.index);
+  addA(3);
+  EXPECT_EQ(next->sum, 0);
+  const Callback<int> addB(b, &Listener::Add);
+  ObjectTable other;
+  ObjectTable::SetCurrent(&other);
+  other.Add(std::make_unique<Listener>());
+  Listener* stranger = other.Add(std::make_unique<Listener>());
+  ASSERT_EQ(stranger->Id(), b->Id());
+  EXPECT_FALSE(addB.Alive());
+  addB(5);
+  EXPECT_EQ(stranger->sum, 0);
+  ObjectTable::SetCurrent(&table);
+  addB(5);
+  EXPECT_EQ(b->sum, 5);
 }
 
 /// Changes the signal it listens to while the signal calls it.

@@ -149,6 +149,7 @@ Mesh sweep(const std::vector<Ring>& rings, int segments, bool loop) {
 
 Mesh lathe(const std::vector<glm::vec2>& profile, int segments, bool loop) {
   std::vector<Ring> rings;
+  rings.reserve(profile.size());
   for (glm::vec2 p : profile) rings.push_back({{0, p.y, 0}, {0, 0, 1}, {1, 0, 0}, std::max(p.x, 0.0f)});
   return sweep(rings, segments, loop);
 }
@@ -162,7 +163,9 @@ Mesh box(glm::vec3 size, float round, int round_segments) {
     std::vector<float> out;
     int steps = round > 0 ? std::max(round_segments, 1) : 0;
     std::vector<float> arc;
+    arc.reserve(static_cast<std::size_t>(steps));
     for (int k = steps; k >= 1; --k) arc.push_back(round * std::tan(pi / 4 * static_cast<float>(k) / static_cast<float>(steps)));
+    out.reserve(2 * arc.size() + 2);
     for (float d : arc) out.push_back(-inner[axis] - d);
     out.push_back(-inner[axis]);
     if (inner[axis] > 1e-6f) out.push_back(inner[axis]);

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 namespace nelva::shapes {
@@ -15,6 +16,7 @@ class RecipeError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// NOLINTNEXTLINE(bugprone-exception-escape): its implicit move cannot throw, as the assertion below the struct shows
 struct JsonDocument {
   std::string file;
   nlohmann::json root;
@@ -25,6 +27,7 @@ struct JsonDocument {
   int line_of(const std::string& pointer) const;
   [[noreturn]] void fail(const std::string& pointer, const std::string& message) const;
 };
+static_assert(std::is_nothrow_move_constructible_v<JsonDocument>);
 
 // Throws RecipeError for text that is not JSON.
 JsonDocument parse_json(const std::string& text, const std::string& file);

@@ -31,7 +31,7 @@ std::size_t triangle_count(const nelva::shapes::Scene& scene) {
 
 int preview(const std::vector<std::string>& args, bool picture) {
   std::vector<nelva::shapes::PreviewModel> models{{nelva::shapes::load_recipe(args[0]), ""}};
-  std::string out = args[1];
+  const std::string& out = args[1];
   int size = 320;
   nelva::shapes::Pose pose;
   float turn = -35;
@@ -40,17 +40,17 @@ int preview(const std::vector<std::string>& args, bool picture) {
     bool has_value = i + 1 < args.size();
     if (arg == "--with" && has_value) {
       // RECIPE@BONE: a rigid model held by a bone of the first one.
-      std::string value = args[++i];
+      const std::string& value = args[++i];
       std::size_t at = value.rfind('@');
       std::string bone = at == std::string::npos ? "" : value.substr(at + 1);
       models.push_back({nelva::shapes::load_recipe(value.substr(0, at)), bone});
     } else if (arg == "--pose" && has_value) {
-      std::string value = args[++i];
+      const std::string& value = args[++i];
       std::size_t at = value.find('@');
       pose.animation = value.substr(0, at);
       pose.time = at == std::string::npos ? 0 : std::stof(value.substr(at + 1));
     } else if (arg == "--morph" && has_value) {
-      std::string value = args[++i];
+      const std::string& value = args[++i];
       std::size_t at = value.find('=');
       pose.morphs[value.substr(0, at)] = at == std::string::npos ? 1 : std::stof(value.substr(at + 1));
     } else if (arg == "--turn" && has_value && picture) {

@@ -19,6 +19,11 @@ struct Image {
   int width, height;
   std::vector<glm::vec3> colour;
   std::vector<float> depth;
+
+  // The index of pixel (x, y) in `colour` and `depth`, row by row.
+  std::size_t at(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+  }
 };
 
 struct Triangle {
@@ -118,7 +123,7 @@ void draw_view(Image& image, int left, int size, const std::vector<Triangle>& tr
         float w0 = edge(1, 2) / area, w1 = edge(2, 0) / area, w2 = edge(0, 1) / area;
         if (w0 < 0 || w1 < 0 || w2 < 0) continue;
         float z = w0 * s[0].z + w1 * s[1].z + w2 * s[2].z;
-        std::size_t at = static_cast<std::size_t>(y * image.width + x);
+        std::size_t at = image.at(x, y);
         if (z <= image.depth[at]) continue;
         image.depth[at] = z;
         glm::vec3 normal = glm::normalize(w0 * t.normal[0] + w1 * t.normal[1] + w2 * t.normal[2]);
@@ -162,7 +167,7 @@ void write_png(const Image& image, const std::string& path, const std::vector<fl
   for (int y = 0; y < image.height; ++y) {
     raw.push_back(0);
     for (int x = 0; x < image.width; ++x) {
-      std::size_t at = static_cast<std::size_t>(y * image.width + x);
+      const std::size_t at = image.at(x, y);
       for (int k = 0; k < 3; ++k) raw.push_back(to_srgb(image.colour[at][k]));
       if (alpha) raw.push_back(static_cast<unsigned char>(std::lround(std::clamp((*alpha)[at], 0.0f, 1.0f) * 255)));
     }
@@ -261,7 +266,7 @@ glm::mat3 three_quarter_view(float degrees = -35) {
 void write_preview(const std::vector<PreviewModel>& models, const std::string& png_path, int view_size, const Pose& pose) {
   std::vector<Triangle> triangles = posed_triangles(models, pose);
   Image image{view_size * 3, view_size, {}, {}};
-  image.colour.assign(static_cast<std::size_t>(image.width * image.height), glm::vec3(0.75f, 0.85f, 0.95f));
+  image.colour.assign(image.at(0, image.height), glm::vec3(0.75f, 0.85f, 0.95f));
   image.depth.assign(image.colour.size(), -INFINITY);
   // Rows of a view matrix: screen right, screen up, towards the viewer. Models face +z.
   glm::mat3 front = glm::transpose(glm::mat3(glm::vec3(1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, 0, 1)));
@@ -277,16 +282,17 @@ void write_picture(const std::vector<PreviewModel>& models, const std::string& p
   constexpr int kSamples = 3;
   const int big = size * kSamples;
   Image image{big, big, {}, {}};
-  image.colour.assign(static_cast<std::size_t>(big * big), glm::vec3(0));
+  image.colour.assign(image.at(0, big), glm::vec3(0));
   image.depth.assign(image.colour.size(), -INFINITY);
   draw_view(image, 0, big, posed_triangles(models, pose), three_quarter_view(turn));
-  Image small{size, size, std::vector<glm::vec3>(static_cast<std::size_t>(size * size), glm::vec3(0)), {}};
+  Image small{size, size, {}, {}};
+  small.colour.assign(small.at(0, size), glm::vec3(0));
   std::vector<float> cover(small.colour.size(), 0);
   for (int y = 0; y < big; ++y)
     for (int x = 0; x < big; ++x) {
-      std::size_t from = static_cast<std::size_t>(y * big + x);
+      const std::size_t from = image.at(x, y);
       if (image.depth[from] == -INFINITY) continue;
-      std::size_t to = static_cast<std::size_t>((y / kSamples) * size + x / kSamples);
+      const std::size_t to = small.at(x / kSamples, y / kSamples);
       small.colour[to] += image.colour[from];
       cover[to] += 1.0f / (kSamples * kSamples);
     }
@@ -301,9 +307,9 @@ void write_picture(const std::vector<PreviewModel>& models, const std::string& p
         for (int dx = -reach; dx <= reach; ++dx) {
           int u = x + dx, v = y + dy;
           if (u < 0 || v < 0 || u >= size || v >= size || dx * dx + dy * dy > reach * reach) continue;
-          ring = std::max(ring, cover[static_cast<std::size_t>(v * size + u)]);
+          ring = std::max(ring, cover[small.at(u, v)]);
         }
-      std::size_t at = static_cast<std::size_t>(y * size + x);
+      const std::size_t at = small.at(x, y);
       glm::vec3 model = cover[at] > 0 ? small.colour[at] / (cover[at] * kSamples * kSamples) : glm::vec3(0);
       small.colour[at] = glm::mix(ink, model, cover[at]);
       alpha[at] = ring;

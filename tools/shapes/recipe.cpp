@@ -45,7 +45,7 @@ class Value {
   void only(std::initializer_list<const char*> keys) const {
     if (!value_->is_object()) fail("should be an object");
     for (const auto& [key, unused] : value_->items()) {
-      if (std::none_of(keys.begin(), keys.end(), [&](const char* allowed) { return key == allowed; })) {
+      if (std::none_of(keys.begin(), keys.end(), [&name = key](const char* allowed) { return name == allowed; })) {
         Value(*document_, unused, pointer_ + "/" + key).fail("unknown key \"" + key + "\"");
       }
     }

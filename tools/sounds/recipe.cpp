@@ -49,7 +49,7 @@ class Value {
   void Only(std::initializer_list<const char*> keys) const {
     if (!value_->is_object()) Fail("should be an object");
     for (const auto& [key, unused] : value_->items()) {
-      if (std::none_of(keys.begin(), keys.end(), [&](const char* allowed) { return key == allowed; }))
+      if (std::none_of(keys.begin(), keys.end(), [&name = key](const char* allowed) { return name == allowed; }))
         Value(*file_, unused, pointer_ + "/" + key).Fail("unknown key \"" + key + "\"");
     }
   }
@@ -405,6 +405,7 @@ Sound Speak(const Value& recipe, const Options& options) {
   const std::string wav = pattern;
   std::vector<std::string> arguments{options.speaker, "-v", voice, "-s", speed, "-p", pitch, "-w", wav, "--", text};
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   pid_t child = 0;

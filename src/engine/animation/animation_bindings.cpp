@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-Object* Live(ObjectId id) { return ObjectTable::Current() ? ObjectTable::Current()->Find(id) : nullptr; }
+Object* Live(ObjectId id) { return ObjectTable::FindCurrent(id); }
 
 }  // namespace
 

@@ -135,8 +135,8 @@ TypeInfo& TypeOf() {
 
 /// Makes T known to content under its full dotted name.
 template <class T>
-void Register(std::string fullName) {
-  TypeRegistry::Add(TypeOf<T>(), std::move(fullName));
+void Register(std::string_view fullName) {
+  TypeRegistry::Add(TypeOf<T>(), std::string(fullName));
 }
 
 /// Use for an overloaded method: `type.Method("ChangeState", Overload<Ref<GameState>>(&GameFlow::ChangeState))`.

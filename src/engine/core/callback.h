@@ -18,15 +18,17 @@ class Callback {
   /// The method may be declared by T or by one of its bases.
   template <class T, class M>
   requires std::is_base_of_v<Object, M> && std::is_base_of_v<M, T> Callback(T* owner, void (M::*method)(Args...))
-      : owner_(owner->Id()), method_(static_cast<Method>(method)) {}
+      : object_(method ? owner : nullptr), owner_(method ? owner->Id() : ObjectId{}), method_(static_cast<Method>(method)) {}
 
-  /// Calls the owner's method; does nothing when the owner is gone or the callback is empty.
+  /// Calls the owner's method; does nothing when the owner is gone or the callback is empty. The owner is called
+  /// through the pointer kept beside its id once the object table says that it still holds that object there;
+  /// an empty callback has no owner, so that check alone tells both.
   void operator()(Args... args) const {
-    if (!method_) return;
-    if (Object* owner = ObjectTable::Current()->Find(owner_)) (owner->*method_)(args...);
+    if (ObjectTable::HoldsCurrent(owner_, object_)) [[likely]]
+      (object_->*method_)(args...);
   }
 
-  bool Alive() const { return method_ && ObjectTable::Current()->Find(owner_); }
+  bool Alive() const { return ObjectTable::HoldsCurrent(owner_, object_); }
   explicit operator bool() const { return method_ != nullptr; }
   ObjectId Owner() const { return owner_; }
 
@@ -35,6 +37,7 @@ class Callback {
  private:
   using Method = void (Object::*)(Args...);
 
+  Object* object_ = nullptr;  ///< the owner, valid only while the table holds it under `owner_`
   ObjectId owner_;
   Method method_ = nullptr;
 };

@@ -6,7 +6,7 @@ ObjectTable::ObjectTable() : slots_(1) {}
 
 ObjectTable::~ObjectTable() {
   Clear();
-  if (current_ == this) current_ = nullptr;
+  if (current_ == this) SetCurrent(nullptr);
 }
 
 void ObjectTable::Insert(std::unique_ptr<Object> object, const TypeInfo* type) {
@@ -14,6 +14,7 @@ void ObjectTable::Insert(std::unique_ptr<Object> object, const TypeInfo* type) {
   if (free_.empty()) {
     index = static_cast<std::uint32_t>(slots_.size());
     slots_.emplace_back();
+    if (current_ == this) UpdateCurrentView();
   } else {
     index = free_.back();
     free_.pop_back();

@@ -64,6 +64,22 @@ class ObjectTable {
     return slot.generation == id.generation ? slot.object : nullptr;
   }
 
+  /// `Current()->Find(id)`, or null when no table is current. The current table's slots are kept where this finds
+  /// them without going through the table, since every `Ref` and callback resolves through here.
+  static Object* FindCurrent(ObjectId id) noexcept {
+    if (id.index >= currentView_.count) return nullptr;
+    const Slot& slot = currentView_.slots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+  }
+  /// Whether `object` is the live occupant of `id` in the current table. A caller that kept the object's pointer
+  /// beside its id calls it without waiting for the lookup.
+  static bool HoldsCurrent(ObjectId id, const Object* object) noexcept {
+    if (id.index >= currentView_.count) return false;
+    const Slot& slot = currentView_.slots[id.index];
+    // Both tests in one branch: the raise of an event runs through here once a listener.
+    return (slot.generation == id.generation) & (slot.object == object);
+  }
+
   /// Deletes the object now; every id of it then finds nothing.
   void Remove(ObjectId id);
   /// Deletes every object, newest first.
@@ -72,18 +88,27 @@ class ObjectTable {
 
   /// The table of the running engine; refs resolve against it.
   static ObjectTable* Current() { return current_; }
-  static void SetCurrent(ObjectTable* table) { current_ = table; }
+  static void SetCurrent(ObjectTable* table) {
+    current_ = table;
+    UpdateCurrentView();
+  }
 
  private:
   struct Slot {
     Object* object = nullptr;
     std::uint32_t generation = 1;
   };
+  struct View {
+    const Slot* slots;
+    std::size_t count;
+  };
   void Insert(std::unique_ptr<Object> object, const TypeInfo* type);
+  static void UpdateCurrentView() { currentView_ = current_ ? View{current_->slots_.data(), current_->slots_.size()} : View{}; }
 
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_;
   static inline ObjectTable* current_ = nullptr;
+  static inline View currentView_{nullptr, 0};
 };
 
 }  // namespace engine

@@ -32,7 +32,7 @@ class Ref {
 
   /// The object, or null when it was never set or is gone.
   T* Get() const noexcept {
-    Object* object = ObjectTable::Current() ? ObjectTable::Current()->Find(id_) : nullptr;
+    Object* object = ObjectTable::FindCurrent(id_);
     return object ? static_cast<T*>(object) : nullptr;
   }
   T* operator->() const { return &**this; }

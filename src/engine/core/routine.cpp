@@ -102,7 +102,7 @@ void RoutineScheduler::Resume(RoutineTask& task) {
 void RoutineScheduler::Finish(RoutineTask& task) {
   if (!task.live) return;
   if (task.root.handle_.done() && task.root.handle_.promise().exception) {
-    const Object* owner = ObjectTable::Current() ? ObjectTable::Current()->Find(task.owner) : nullptr;
+    const Object* owner = ObjectTable::FindCurrent(task.owner);
     const std::string where = owner ? owner->DebugName() : std::string("an object that is gone");
     try {
       std::rethrow_exception(task.root.handle_.promise().exception);

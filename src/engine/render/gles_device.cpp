@@ -17,6 +17,12 @@
 namespace engine {
 namespace {
 
+/// A byte offset into the bound buffer, in the pointer that GL takes it as.
+const void* BufferOffset(std::size_t bytes) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): GL passes offsets into buffers as pointers
+  return reinterpret_cast<const void*>(bytes);
+}
+
 // Every quad shader shares the vertex stage; materials differ in their fragment stage only.
 constexpr const char* kQuadVertex = R"(#version 300 es
 layout(location = 0) in vec2 a_position;
@@ -314,11 +320,11 @@ class GlesDevice final : public RenderDevice {
     glGenBuffers(1, &vertexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, x)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), BufferOffset(offsetof(QuadVertex, x)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, u)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), BufferOffset(offsetof(QuadVertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, r)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex), BufferOffset(offsetof(QuadVertex, r)));
     std::vector<GLushort> indices(static_cast<std::size_t>(kMaxQuads) * 6);
     for (int quad = 0; quad < kMaxQuads; ++quad) {
       const auto first = static_cast<GLushort>(quad * 4);
@@ -479,7 +485,7 @@ class GlesDevice final : public RenderDevice {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STATIC_DRAW);
     const auto attribute = [](GLuint index, GLint size, GLenum type, GLboolean normalized, std::size_t offset) {
       glEnableVertexAttribArray(index);
-      glVertexAttribPointer(index, size, type, normalized, sizeof(MeshVertex), reinterpret_cast<void*>(offset));
+      glVertexAttribPointer(index, size, type, normalized, sizeof(MeshVertex), BufferOffset(offset));
     };
     attribute(0, 3, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, px));
     attribute(1, 3, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, nx));
@@ -490,9 +496,9 @@ class GlesDevice final : public RenderDevice {
       glBindBuffer(GL_ARRAY_BUFFER, mesh->skinBuffer);
       glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(skin.size_bytes()), skin.data(), GL_STATIC_DRAW);
       glEnableVertexAttribArray(4);
-      glVertexAttribIPointer(4, 4, GL_UNSIGNED_SHORT, sizeof(SkinVertex), reinterpret_cast<void*>(offsetof(SkinVertex, bones)));
+      glVertexAttribIPointer(4, 4, GL_UNSIGNED_SHORT, sizeof(SkinVertex), BufferOffset(offsetof(SkinVertex, bones)));
       glEnableVertexAttribArray(5);
-      glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(SkinVertex), reinterpret_cast<void*>(offsetof(SkinVertex, weights)));
+      glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(SkinVertex), BufferOffset(offsetof(SkinVertex, weights)));
     }
     glGenBuffers(1, &mesh->indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh->indexBuffer);
@@ -536,8 +542,7 @@ class GlesDevice final : public RenderDevice {
     // A mirroring transform turns clockwise triangles anticlockwise.
     ApplyState(state, glm::determinant(glm::mat3(model)) < 0);
     glBindVertexArray(static_cast<GlesMesh&>(mesh).vertexArray);
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, BufferOffset(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
     glBindVertexArray(vertexArray_);
     ++stats_.drawCalls;
     stats_.triangles += count / 3;

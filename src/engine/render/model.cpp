@@ -567,7 +567,8 @@ std::string Model::NodePath(int node) const {
   std::size_t steps = 0;
   for (int at = node; at >= 0 && static_cast<std::size_t>(at) < nodes_.size() && steps <= nodes_.size(); ++steps) {
     const Node& step = nodes_[static_cast<std::size_t>(at)];
-    path = path.empty() ? step.name : step.name + "/" + path;
+    if (!path.empty()) path.insert(0, 1, '/');
+    path.insert(0, step.name);
     at = step.parent;
   }
   return path;

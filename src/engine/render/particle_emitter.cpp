@@ -264,7 +264,7 @@ GpuMesh& ParticleEmitter::LayOut(RenderDevice& device, const Camera& camera, int
     for (int corner = 0; corner < 4; ++corner) {
       const Vector2 c = kCorners[corner];
       const Vector3 p = particle.position + (right * c.x + up * c.y) * half;
-      gpu.vertices[static_cast<std::size_t>(i * 4 + corner)] = {
+      gpu.vertices[static_cast<std::size_t>(i) * 4 + static_cast<std::size_t>(corner)] = {
           p.x, p.y, p.z, -forward.x, -forward.y, -forward.z, c.x * 0.5f + 0.5f, c.y * 0.5f + 0.5f, r, g, b, a};
     }
   }

@@ -45,7 +45,7 @@ struct Authored {
 
 void Bind(CallbackEntry& entry, const Authored& authored, ReadContext& context,
           const std::vector<const std::type_info*>& signature) {
-  Object* target = ObjectTable::Current()->Find(authored.found);
+  Object* target = ObjectTable::FindCurrent(authored.found);
   std::vector<Object*> candidates;
   if (auto* object = dynamic_cast<SceneObject*>(target)) {
     for (const Ref<Component>& component : object->Components()) {
@@ -101,7 +101,7 @@ std::string CallbackListExpected() {
 }
 
 void ReadCallbackList(std::vector<CallbackEntry>& entries, const ContentValue& content, ReadContext& context,
-                      std::vector<const std::type_info*> signature) {
+                      const std::vector<const std::type_info*>& signature) {
   if (content.kind != ContentValue::Kind::Array) FailExpected(context, content, CallbackListExpected());
   entries.clear();
   entries.resize(content.items.size());

@@ -33,7 +33,7 @@ struct CallbackEntry {
 
 /// Reads one list and binds it once its targets exist; `signature` is the list's argument types.
 void ReadCallbackList(std::vector<CallbackEntry>& entries, const ContentValue& content, ReadContext& context,
-                      std::vector<const std::type_info*> signature);
+                      const std::vector<const std::type_info*>& signature);
 std::string CallbackListExpected();
 
 template <class... Args>
@@ -41,7 +41,7 @@ class CallbackList {
  public:
   void Invoke(Args... args) const {
     for (const CallbackEntry& entry : entries) {
-      Object* target = ObjectTable::Current()->Find(entry.target);
+      Object* target = ObjectTable::FindCurrent(entry.target);
       if (!target || !entry.method) continue;
       switch (entry.arguments) {
         case CallbackEntry::Arguments::Given: {

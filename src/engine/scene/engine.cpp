@@ -38,7 +38,7 @@ Engine& Engine::Current() {
   return *current_;
 }
 
-Engine::Engine(std::string contentFolder, std::string builtFolder) : assets(objects), routines(time, &IsOwnerRunning) {
+Engine::Engine(const std::string& contentFolder, std::string builtFolder) : assets(objects), routines(time, &IsOwnerRunning) {
   if (current_) throw std::logic_error("an engine is running already");
   current_ = this;
   ObjectTable::SetCurrent(&objects);

@@ -36,7 +36,7 @@ class Engine {
   /// Reads and links every asset of the content folder; throws ContentError when one is broken.
   /// Reads the content folder's assets. `builtFolder` holds the files made from its recipes at build time (see
   /// AssetDatabase::SetBuiltFolder); empty when the content folder holds them.
-  explicit Engine(std::string contentFolder, std::string builtFolder = {});
+  explicit Engine(const std::string& contentFolder, std::string builtFolder = {});
   /// Disables and destroys everything, as quitting does.
   ~Engine();
 

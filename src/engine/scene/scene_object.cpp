@@ -105,7 +105,7 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 
 std::string SceneObject::Path() const {
   std::string path = Name();
-  for (const SceneObject* at = Parent(); at; at = at->Parent()) path = at->Name() + "/" + path;
+  for (const SceneObject* at = Parent(); at; at = at->Parent()) path.insert(0, 1, '/').insert(0, at->Name());
   return path;
 }
 

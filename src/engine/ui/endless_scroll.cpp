@@ -40,6 +40,7 @@ void EndlessScroll::Measure(ScrollRect& scroll) {
     return;
   }
   std::vector<float> positions;
+  positions.reserve(items.size());
   for (RectTransform* item : items) positions.push_back(item->Owner().localPosition[axis_]);
   std::sort(positions.begin(), positions.end());
   // The step between neighbours; a single child steps by its own size.

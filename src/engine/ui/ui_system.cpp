@@ -63,6 +63,14 @@ T* EnabledComponent(const SceneObject& object) {
   return nullptr;
 }
 
+/// The laid-out children with their measured sizes, as a layout group takes them.
+std::vector<LayoutChild> Measured(const std::vector<RectTransform*>& laidOut) {
+  std::vector<LayoutChild> children;
+  children.reserve(laidOut.size());
+  for (RectTransform* child : laidOut) children.push_back({child, child->MeasuredSizes()});
+  return children;
+}
+
 }  // namespace
 
 UiSystem::UiSystem() {
@@ -179,9 +187,7 @@ LayoutSizes UiSystem::Measure(RectTransform& rect) {
       source->AddLayoutSizes(own);
       raise(own);
     } else if (auto* group = dynamic_cast<LayoutGroup*>(live)) {
-      std::vector<LayoutChild> children;
-      for (RectTransform* child : laidOut) children.push_back({child, child->MeasuredSizes()});
-      raise(group->Measure(children, rect.LocalRect()));
+      raise(group->Measure(Measured(laidOut), rect.LocalRect()));
     }
   }
   if (element) element->AddLayoutSizes(sizes);
@@ -205,9 +211,7 @@ void UiSystem::Arrange(RectTransform& rect, const Rect& parent) {
   std::vector<RectTransform*> all, laidOut;
   LayoutChildren(object, all, &laidOut);
   if (LayoutGroup* group = EnabledComponent<LayoutGroup>(object)) {
-    std::vector<LayoutChild> children;
-    for (RectTransform* child : laidOut) children.push_back({child, child->MeasuredSizes()});
-    group->Arrange(children, own);
+    group->Arrange(Measured(laidOut), own);
   }
   for (RectTransform* child : all) Arrange(*child, own);
 }

@@ -20,7 +20,7 @@ class WindowLogic : public engine::Component {
 
   // Hooks, in slot order.
   virtual void StaticConfigure() {}
-  virtual void DynamicConfigure(WindowConfiguration configuration) { (void)configuration; }
+  virtual void DynamicConfigure(const WindowConfiguration& configuration) { (void)configuration; }
   virtual void WindowPreShow(Window* window, bool forward) { (void)window, (void)forward; }
   virtual void WindowPreHide(Window* window, bool forward) { (void)window, (void)forward; }
   virtual void WindowAnimationStarted(Window* window, GUIAnimationContext guiAnimationContext) {

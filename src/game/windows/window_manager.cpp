@@ -161,7 +161,7 @@ bool WindowManager::ApplyPriority(NavigationActionPriority priority, const Windo
   return false;
 }
 
-void WindowManager::NavigateTo(engine::Ref<WindowIDAsset> windowId, std::optional<WindowConfiguration> configuration,
+void WindowManager::NavigateTo(engine::Ref<WindowIDAsset> windowId, const std::optional<WindowConfiguration>& configuration,
                                NavigationActionPriority navigationActionPriority, int windowIndex) {
   if (!Initialized) {
     Error(kNotInitialized);
@@ -208,7 +208,7 @@ void WindowManager::NavigateTo(engine::Ref<WindowIDAsset> windowId, std::optiona
   }
 }
 
-void WindowManager::Reconfigure(engine::Ref<WindowIDAsset> windowId, std::optional<WindowConfiguration> configuration) {
+void WindowManager::Reconfigure(engine::Ref<WindowIDAsset> windowId, const std::optional<WindowConfiguration>& configuration) {
   if (!Initialized) {
     Error(kNotInitialized);
     return;
@@ -550,7 +550,8 @@ void WindowManager::EnqueueNavigationAction(const WindowAndNavigationAction& req
       return;
     }
     for (const WindowAndNavigationAction& queued : NavigationQueue) {
-      if (!queued.WindowAndConfiguration) continue;
+      // The popup a queued back carries is only the one it is meant for: it counts as no payload here.
+      if (!queued.WindowAndConfiguration || queued.NavigationAction == NavigationAction::Back) continue;
       auto* popup = dynamic_cast<PopupWindow*>(queued.WindowAndConfiguration->Window);
       if (popup && popup->IsLoadingWindow) {
         Warning("There are a navigate to a loading window in queue: " + request.ToString() + " Skipping.");
@@ -611,16 +612,24 @@ void WindowManager::ProcessNavigationAction(const WindowAndNavigationAction& req
       NavigateTo(id, payload ? payload->Configuration : std::nullopt, NavigationActionPriority::ExecuteIfReady,
                  payload ? payload->PopupIndex : 0);
       break;
-    case NavigationAction::Back:
+    case NavigationAction::Back: {
       Debug("Processing navigation queue: Back");
-      if (auto* popup = dynamic_cast<PopupWindow*>(window);
-          popup && std::find(PopupStack.begin(), PopupStack.end(), popup) == PopupStack.end()) {
+      auto* popup = dynamic_cast<PopupWindow*>(window);
+      if (popup && std::find(PopupStack.begin(), PopupStack.end(), popup) == PopupStack.end()) {
         Info("The popup a queued back was meant for is closed already: " + Text(popup) + ". Skipping.");
+        Refuse();
+        break;
+      }
+      if (popup && PopupStack.front() != popup) {
+        // A popup opened over it meanwhile; the back was not meant for that one.
+        Info("The popup a queued back was meant for is covered by " + Text(PopupStack.front()) + ": " + Text(popup) +
+             ". Skipping.");
         Refuse();
         break;
       }
       Back(true, NavigationActionPriority::ExecuteIfReady);
       break;
+    }
     case NavigationAction::ClosePopup:
       Debug("Processing navigation queue: " + request.ToString());
       ClosePopup(id, NavigationActionPriority::ExecuteIfReady);

@@ -47,13 +47,13 @@ class WindowManager : public trelvix::Singleton<WindowManager> {
   // Requests.
   /// Starts once: builds the windows from the database and shows `windowToStart`.
   void Init(engine::Ref<WindowIDAsset> windowToStart);
-  void NavigateTo(engine::Ref<WindowIDAsset> windowId, std::optional<WindowConfiguration> configuration = std::nullopt,
+  void NavigateTo(engine::Ref<WindowIDAsset> windowId, const std::optional<WindowConfiguration>& configuration = std::nullopt,
                   NavigationActionPriority navigationActionPriority = NavigationActionPriority::ExecuteWhenReady,
                   int windowIndex = 0);
   void Back(bool force = false, NavigationActionPriority navigationActionPriority = NavigationActionPriority::ExecuteWhenReady);
   void ClosePopup(engine::Ref<WindowIDAsset> windowId,
                   NavigationActionPriority navigationActionPriority = NavigationActionPriority::ExecuteWhenReady);
-  void Reconfigure(engine::Ref<WindowIDAsset> windowId, std::optional<WindowConfiguration> configuration);
+  void Reconfigure(engine::Ref<WindowIDAsset> windowId, const std::optional<WindowConfiguration>& configuration);
 
   // Queries.
   Window* GetWindow(const engine::Ref<WindowIDAsset>& windowToFind);

@@ -11,6 +11,7 @@
 
 #include "engine/core/errors.h"
 #include "flow_layer_support.h"
+#include "game/flow/timeline/stepped_timeline_player.h"
 #include "game/flow/timeline/timeline_launcher.h"
 #include "game/flow/timeline/timeline_player_controller.h"
 #include "game/foundation/events/custom_game_events.h"
@@ -108,6 +109,24 @@ class TimelineControllerTest : public ::testing::Test {
   nelva::TimelineController* timelines = nullptr;
   engine::TimelinePlayer* player = nullptr;
 };
+
+TEST_F(TimelineControllerTest, PlayersWithoutTheirTimelinePlayerSaySoAndDoNothing) {
+  engine::SceneObject* bare = game.Engine().CreateObject("Bare");
+  auto* unset = bare->AddComponent<nelva::TimelinePlayerController>();
+  bare->AddComponent<nelva::SteppedTimelinePlayer>();
+  EXPECT_TRUE(game.Logged("Bare (SteppedTimelinePlayer) has no timelinePlayer", engine::LogLevel::Error));
+  for (auto [action, call] :
+       {std::pair<const char*, void (nelva::TimelinePlayerController::*)()>{"play", &nelva::TimelinePlayerController::Play},
+        {"set its time", &nelva::TimelinePlayerController::Stop},
+        {"reset", &nelva::TimelinePlayerController::ResetStepped}}) {
+    (unset->*call)();
+    EXPECT_TRUE(game.Logged(std::string("Bare (TimelinePlayerController) cannot ") + action + ": its timelinePlayer is not set",
+                            engine::LogLevel::Error))
+        << action;
+  }
+  Frame(0.1);
+  EXPECT_FALSE(game.Logged("", engine::LogLevel::Exception));
+}
 
 TEST_F(TimelineControllerTest, EachFrameEvaluatesTheWholeStepsThenTheExactTime) {
   Play("Probe");

@@ -25,7 +25,10 @@ class VariableStoreTest : public ::testing::Test {
       {"$type": "VarAsset", "$name": "Count", "_varType": "INT", "_defaultValue": 0},
       {"$type": "VarAsset", "$name": "Ratio", "_varType": "FLOAT", "_defaultValue": 1.5},
       {"$type": "VarAsset", "$name": "Text", "_varType": "STRING"},
-      {"$type": "VarAsset", "$name": "Where", "_varType": "ASSET", "_defaultValue": {"asset": "Count"}}])");
+      {"$type": "VarAsset", "$name": "Where", "_varType": "ASSET", "_defaultValue": {"asset": "Count"}},
+      {"$type": "VarAsset", "$name": "Whole", "_varType": "FLOAT", "_defaultValue": 3},
+      {"$type": "VarAsset", "$name": "Half", "_varType": "INT", "_defaultValue": 1.5},
+      {"$type": "VarAsset", "$name": "Said", "_varType": "BOOL", "_defaultValue": "yes"}])");
     game.Start();
   }
   engine::Ref<VarAsset> Var(const char* name) { return game.Asset<VarAsset>(name); }
@@ -63,6 +66,18 @@ TEST_F(VariableStoreTest, EntriesStartFromTheDefaultAndTypedReadsCheckTheirKind)
   store.ResetValue(Var("Where"));
   EXPECT_TRUE(store.GetValue(Var("Where"))->EqualsData(Var("Where")->DefaultValue()));
   EXPECT_EQ(store.varList(), (std::vector<engine::Ref<VarAsset>>{Var("Ratio"), Var("Count"), Var("Text"), Var("Where")}));
+}
+
+TEST_F(VariableStoreTest, AnAuthoredDefaultTakesTheDeclaredKind) {
+  for (const char* name : {"Whole", "Half", "Said"}) store.ResetValue(Var(name));
+  EXPECT_FLOAT_EQ(store.GetFloat(Var("Whole")), 3.0f) << "a whole number is a float default too";
+  EXPECT_EQ(store.GetInt(Var("Half")), 0);
+  EXPECT_FALSE(store.GetBool(Var("Said")));
+  for (const char* line : {"Half is a INT variable, but its default is written as a FLOAT",
+                           "Said is a BOOL variable, but its default is written as a STRING"}) {
+    EXPECT_TRUE(game.Logged(line, engine::LogLevel::Error)) << line;
+  }
+  EXPECT_EQ(game.Errors(), 2);
 }
 
 TEST_F(VariableStoreTest, SettingAWholeValueCopiesItAndLaterOnlyTheFieldOfTheEntrysKind) {

@@ -41,7 +41,8 @@ class CatalogueTest : public ::testing::Test {
       {"$type": "GameItemEvtGameEvent", "$name": "Unlock", "arg0": "hat"}
     ])");
     game.Write("scenes/main.json", R"({"objects": [
-      {"name": "Items", "components": [{"$type": "GameItemsInitializer", "_gameItemsAsset": "Catalogue"}]}
+      {"name": "Items", "components": [{"$type": "GameItemsInitializer", "_gameItemsAsset": "Catalogue"}]},
+      {"name": "Bare", "components": [{"$type": "GameItemsInitializer"}]}
     ]})");
     game.Start();
     catalogue = game.Asset<GameItemsAsset>("Catalogue");
@@ -90,13 +91,18 @@ TEST_F(CatalogueTest, ListsTheFirstGroupOfAKindAndFailsOnAnItemOfAnotherClass) {
   EXPECT_EQ(&catalogue->GameItems()[0].TypeEnum().GetEnumType(), &engine::TypeOf<GameItemType>());
 }
 
-TEST_F(CatalogueTest, TheStartUpItemFinishesWithinItsOwnInit) {
+TEST_F(CatalogueTest, TheStartUpItemFinishesWithinItsOwnInitWithOrWithoutACatalogue) {
   game.Load("main");
   auto* initializer = game.Find<nelva::GameItemsInitializer>("Items");
   ASSERT_NE(initializer, nullptr);
   initializer->Init();
   EXPECT_TRUE(game.Logged("Items started init"));
   EXPECT_TRUE(game.Logged("Items finished init"));
+
+  // Without a catalogue the item says so and still finishes, so that its wave goes on.
+  game.Find<nelva::GameItemsInitializer>("Bare")->Init();
+  EXPECT_TRUE(game.Logged("has no catalogue to start", engine::LogLevel::Error));
+  EXPECT_TRUE(game.Logged("Bare finished init"));
 }
 
 TEST_F(CatalogueTest, TheItemEventRaisesItsStoredItemAndThenWritesAnEmptyLine) {

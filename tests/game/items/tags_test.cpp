@@ -206,6 +206,8 @@ TEST_F(TagsTest, AComponentDecidesAgainWhenItsOwnTagsChange) {
   component->AddTag(Tag("A"));
   EXPECT_TRUE(Shown("Unknown"));
   EXPECT_EQ(NamesOf(component->Tags()), (Names{"C", "D", "A"}));
+  component->AddTag(Ref<TagAsset>());  // a null tag is ignored
+  EXPECT_EQ(component->Tags().size(), 3u);
   component->AddTag(Tag("B"));
   EXPECT_FALSE(Shown("Unknown"));
   component->RemoveTag(Tag("B"));

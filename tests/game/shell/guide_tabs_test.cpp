@@ -4,9 +4,11 @@
 #include "engine/ui/text.h"
 #include "game/items/dressup/ui_career_configurator.h"
 #include "game/items/dressup/ui_career_info.h"
+#include "game/items/dressup/ui_hotspot_configurator.h"
 #include "game/shell/careers/ui_popup_travel_guide_careers_controller.h"
 #include "game/shell/environments/ui_popup_travel_guide_enviroments_controller.h"
 #include "game/shell/guide/ui_item.h"
+#include "game/shell/hotspots/ui_popup_hotspot_info.h"
 #include "shell_game.h"
 
 namespace shell_test {
@@ -120,6 +122,26 @@ TEST_F(GuideTabsTest, DestinationsCountTheirHotspotsAndGainCardsAsHotspotsAreFou
   EXPECT_TRUE(tab->environments[0].environmentIn);
   tab->SavannaPressed();
   EXPECT_FALSE(tab->environments[0].environmentIn) << "the same panel, pressed again, slides out";
+}
+
+TEST_F(GuideTabsTest, AHotspotCardTappedTwiceBeforeItsPopupShowsInitialisesItOnce) {
+  Start(R"({"parserVersion": 1})");
+  MakeAvailable("t1");
+  game.Load("tabs", engine::LoadSceneMode::Additive);
+  game.Frame();
+  auto* card = game.Find<nelva::UI_Hotspot_Configurator>("Tabs/Places/Panel/t1");
+  ASSERT_NE(card, nullptr);
+  card->_gameItemAvailabilityAsset = availability;
+  card->windowIdAsset = Id("Full");
+  const int before = PreShowListeners();
+  card->ShowPopUp();
+  card->ShowPopUp();
+  EXPECT_EQ(PreShowListeners(), before + 1);
+  game.Frame(20);
+  auto* full = On<nelva::UI_Popup_Hotspot_Info>("Full");
+  ASSERT_NE(full, nullptr);
+  EXPECT_EQ(full->CurrentItem()->Name(), "t1");
+  EXPECT_EQ(PreShowListeners(), before);
 }
 
 TEST_F(GuideTabsTest, ALockedItemCardShowsQuestionMarksAndOpensNothing) {

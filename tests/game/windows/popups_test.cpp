@@ -253,5 +253,33 @@ TEST_F(PopupsTest, ABackQueuedForAPopupThatClosedMeanwhileIsDropped) {
   EXPECT_TRUE(manager->IsReady());
 }
 
+TEST_F(PopupsTest, ABackQueuedForAPopupThatIsCoveredMeanwhileIsDropped) {
+  const std::string animated = std::string(", ") + kTransitions;
+  Write({Nav("Home", 1, {}), Popup("Info", animated, "views/animated"), Popup("Card")});
+  Start("Home");
+  manager->NavigateTo(Id("Info"));
+  manager->Back(true);  // meant for Info, whose entry plays
+  manager->NavigateTo(Id("Card"), std::nullopt, Priority::ExecuteImmediate, 0);
+  game.Frame(30);
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"Card", "Info"})) << "Card, opened after the press, stays";
+  EXPECT_TRUE(game.Logged("The popup a queued back was meant for is covered by " + Text("Card") + ": " + Text("Info")));
+  EXPECT_TRUE(manager->IsReady());
+}
+
+TEST_F(PopupsTest, ABackQueuedOverALoadingPopupLetsLaterRequestsQueue) {
+  const std::string animated = std::string(", ") + kTransitions;
+  Write({Nav("Home", 1, {"Map"}), Nav("Map", 2, {"Home"}),
+         Popup("Loading", R"(, "isLoadingWindow": true)" + animated, "views/animated")});
+  Start("Home");
+  manager->NavigateTo(Id("Loading"));
+  manager->Back(true);
+  manager->NavigateTo(Id("Map"));
+  EXPECT_EQ(manager->NavigationQueue.size(), 2u);
+  game.Frame(30);
+  EXPECT_TRUE(Stack().empty());
+  EXPECT_EQ(Showing(), (std::vector<std::string>{"Map"}));
+  EXPECT_TRUE(manager->IsReady());
+}
+
 }  // namespace
 }  // namespace windows_test

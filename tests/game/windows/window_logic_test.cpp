@@ -16,7 +16,7 @@ class ProbeLogic : public wm::WindowLogic {
  public:
   static void Describe(engine::TypeBuilder<ProbeLogic>& type) { type.Base<wm::WindowLogic>(); }
   void StaticConfigure() override { notes.push_back("static"); }
-  void DynamicConfigure(wm::WindowConfiguration configuration) override {
+  void DynamicConfigure(const wm::WindowConfiguration& configuration) override {
     notes.push_back("dynamic " + std::to_string(configuration.parameters.size()));
     if (configuration.parameters.size() == 2) throw std::runtime_error("two is too many");
   }

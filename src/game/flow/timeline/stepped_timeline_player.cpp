@@ -1,6 +1,7 @@
 #include "game/flow/timeline/stepped_timeline_player.h"
 
 #include "engine/content/describe.h"
+#include "engine/core/log.h"
 #include "engine/scene/engine.h"
 
 namespace nelva {
@@ -14,6 +15,10 @@ void SteppedTimelinePlayer::Describe(engine::TypeBuilder<SteppedTimelinePlayer>&
 }
 
 void SteppedTimelinePlayer::OnEnabled() {
+  if (!timelinePlayer) {
+    engine::Log::Error("{} has no timelinePlayer: it plays nothing", DebugName());
+    return;
+  }
   timelinePlayer->played.Add({this, &SteppedTimelinePlayer::HandlePlayed});
   timelinePlayer->stopped.Add({this, &SteppedTimelinePlayer::HandleStopped});
   timelinePlayer->SetDrivenExternally(true);
@@ -30,14 +35,16 @@ void SteppedTimelinePlayer::HandlePlayed(engine::Ref<engine::TimelinePlayer>) {}
 void SteppedTimelinePlayer::HandleStopped(engine::Ref<engine::TimelinePlayer>) { playing = false; }
 
 void SteppedTimelinePlayer::OnFirstFrame() {
+  if (!timelinePlayer) return;
   timelinePlayer->Play();
   playing = true;
   currentTime = static_cast<float>(engine::Engine::Current().time.time);
 }
 
 void SteppedTimelinePlayer::OnFrame() {
-  if (!playing || frameDelta <= 0) return;
-  engine::TimelinePlayer& player = *timelinePlayer;
+  engine::TimelinePlayer* played = timelinePlayer.Get();
+  if (!playing || frameDelta <= 0 || !played) return;
+  engine::TimelinePlayer& player = *played;
   const float now = static_cast<float>(engine::Engine::Current().time.time);
   float next = currentTime + frameDelta;
   if (now > next) {

@@ -1,7 +1,8 @@
 #pragma once
 // Plays a timeline player on steps of `frameDelta` seconds of game time from its first frame on, evaluating each
 // step a long frame spans; a frame shorter than a step evaluates at the absolute game time. `timelinePlayer` is
-// authored and required. No game content uses it; the timeline controller is the one in use.
+// authored and required: without it the component logs an error when enabled and does nothing. No game content
+// uses it; the timeline controller is the one in use.
 
 #include "engine/scene/component.h"
 #include "engine/timeline/timeline_player.h"

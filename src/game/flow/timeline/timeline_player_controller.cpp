@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/content/describe.h"
+#include "engine/core/log.h"
 #include "engine/scene/engine.h"
 
 namespace nelva {
@@ -88,8 +89,16 @@ void TimelinePlayerController::Unregister() {
   }
 }
 
+TimelinePlayer* TimelinePlayerController::PlayerOrError(std::string_view action) const {
+  TimelinePlayer* player = timelinePlayer.Get();
+  if (!player) engine::Log::Error("{} cannot {}: its timelinePlayer is not set", DebugName(), action);
+  return player;
+}
+
 void TimelinePlayerController::Play() {
-  TimelinePlayer& player = *timelinePlayer;
+  TimelinePlayer* found = PlayerOrError("play");
+  if (!found) return;
+  TimelinePlayer& player = *found;
   player.Play();
   _isPaused = false;
   if (_playing) {
@@ -106,7 +115,9 @@ void TimelinePlayerController::Play() {
 void TimelinePlayerController::Pause() { _isPaused = true; }
 
 void TimelinePlayerController::SetTime(double t) {
-  timelinePlayer->SetTime(t);
+  TimelinePlayer* player = PlayerOrError("set its time");
+  if (!player) return;
+  player->SetTime(t);
   _initialTimelineTime = _currentTimelineTime = _steppedTimelineTime = t;
   _initialRealTime = Now() - t;
   _modifiedTime = true;
@@ -118,6 +129,7 @@ void TimelinePlayerController::Stop() {
 }
 
 void TimelinePlayerController::ResetStepped() {
+  if (!PlayerOrError("reset")) return;
   _currentTimelineTime = _steppedTimelineTime = 0;
   _frameDelta = 0;
   _initialRealTime = _initialTimelineTime = 0;

@@ -6,8 +6,9 @@
 // A paused controller evaluates its player at the held time each frame; so does one whose player's root speed a
 // track has set to 0, and real time then continues from the held time once the speed is back.
 //
-// `timelinePlayer` is authored and required.
+// `timelinePlayer` is authored and required: without it playing, jumping and resetting log an error and do nothing.
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -71,6 +72,8 @@ class TimelinePlayerController : public engine::Component {
  private:
   /// Makes the root's time the current one, so that real time continues from it once the hold ends.
   void HoldWhereTheRootIs(const engine::TimelinePlayer& player);
+  /// The player, or null after logging that `action` cannot be done without one.
+  engine::TimelinePlayer* PlayerOrError(std::string_view action) const;
 };
 
 }  // namespace nelva

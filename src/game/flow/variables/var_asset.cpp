@@ -1,6 +1,7 @@
 #include "game/flow/variables/var_asset.h"
 
 #include "engine/content/describe.h"
+#include "engine/core/log.h"
 
 namespace nelva {
 
@@ -22,7 +23,20 @@ std::span<IContentParameter* const> VarAsset::Parameters() {
   return _currentParam1s;
 }
 
-// The default is authored by what it holds ({"_defaultValue": 0}); the declared kind is what counts.
-void VarAsset::OnEnabled() { _defaultValue._varType = _varType; }
+// The default is authored by what it holds ({"_defaultValue": 0}); the declared kind is what counts. A whole
+// number for a FLOAT variable is that number; any other literal of another kind cannot be read as the declared one.
+void VarAsset::OnEnabled() {
+  const VarType written = _defaultValue._varType;
+  _defaultValue._varType = _varType;
+  if (written == _varType || written == VarType::NOT_SET) return;
+  if (written == VarType::INT && _varType == VarType::FLOAT) {
+    _defaultValue._floatValue = static_cast<float>(_defaultValue._intValue);
+    _defaultValue._intValue = 0;
+    return;
+  }
+  engine::Log::Error("{} is a {} variable, but its default is written as a {}: it starts at the {} default", Name(),
+                     VarTypeName(_varType), VarTypeName(written), VarTypeName(_varType));
+  _defaultValue = ValueData::Create(_varType);
+}
 
 }  // namespace nelva

@@ -41,7 +41,7 @@ class EventWaitCondition<Event, Expected, std::tuple<A...>> : public ConditionsA
     Expected expected{};
   };
 
-  explicit EventWaitCondition(ContentParameters params) : _params(std::move(params)) {}
+  explicit EventWaitCondition(const ContentParameters& params) : _params(params) {}
   ~EventWaitCondition() override {
     for (const Wait& wait : waits) {
       if (Event* event = wait.event.Get()) event->UnregisterListener(this);

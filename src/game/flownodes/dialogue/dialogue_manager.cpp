@@ -51,6 +51,7 @@ void DialogueManager::OnDisabled() {
   SkipDialogue.RemoveEventListener({this, &DialogueManager::Skip});
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the config event's callbacks take its key by value
 void DialogueManager::SetDialogueConfig(std::string keyLocation, Ref<DialogueDataAsset> data,
                                         Ref<DialogueSettingsAsset> settings) {
   if (!configDataProvider) {

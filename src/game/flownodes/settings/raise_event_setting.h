@@ -18,7 +18,7 @@ class RaiseEventSetting : public StateSettingAsset {
  public:
   static void Describe(engine::TypeBuilder<RaiseEventSetting>& type) { type.template Base<StateSettingAsset>(); }
 
-  explicit RaiseEventSetting(ContentParameters params) : _params(std::move(params)) {}
+  explicit RaiseEventSetting(const ContentParameters& params) : _params(params) {}
 
   std::span<IContentParameter* const> Parameters() override { return _params.View(); }
 

@@ -39,6 +39,7 @@ class EventHandle<TEvt, std::tuple<A...>> : public IGameEventRegisterT<A...> {
   void AddEventListener(Callback callback) {
     if (listeners == 0) Init();
     _Execute.push_back(callback);
+    KeepLone();
     ++listeners;
   }
 
@@ -47,6 +48,7 @@ class EventHandle<TEvt, std::tuple<A...>> : public IGameEventRegisterT<A...> {
     for (auto found = _Execute.rbegin(); found != _Execute.rend(); ++found) {
       if (*found == callback) {
         _Execute.erase(std::next(found).base());
+        KeepLone();
         break;
       }
     }
@@ -77,21 +79,24 @@ class EventHandle<TEvt, std::tuple<A...>> : public IGameEventRegisterT<A...> {
   }
 
   void OnEventRaised(GameEventT<A...>&, A... args) override {
-    // The callbacks run as they were when the raise reached this handle. Most handles hold one callback, which
-    // is called from a copy of its own; the general case stays out of line, since its stack copy and the library
-    // call that fills it cost more than the rest of a raise.
-    if (_Execute.size() == 1) {
-      _Execute.front()(args...);
-    } else {
+    // The callbacks run as they were when the raise reached this handle. Most handles hold one callback, kept
+    // beside the list and called in place: the call reads all it needs of it first, so that it may change the
+    // list or remove itself. The general case stays out of line, since its stack copy and the library call that
+    // fills it cost more than the rest of a raise.
+    if (lone_) [[likely]] {
+      lone_(args...);
+    } else if (!_Execute.empty()) {
       CallSnapshot(args...);
     }
   }
 
   engine::Ref<TEvt> _Event;        ///< the event, authored; may be missing, and then nothing is ever called
   int listeners = 0;               ///< additions minus counted removals
-  std::vector<Callback> _Execute;  ///< the callbacks, in the order added, duplicates allowed
+  std::vector<Callback> _Execute;  ///< the callbacks, in the order added, duplicates allowed; changed only here
 
  private:
+  void KeepLone() { lone_ = _Execute.size() == 1 ? _Execute.front() : Callback(); }
+
   /// Up to four callbacks are copied on the stack, so that a common raise allocates nothing.
   [[gnu::noinline]] void CallSnapshot(A... args) const {
     const std::size_t count = _Execute.size();
@@ -104,6 +109,8 @@ class EventHandle<TEvt, std::tuple<A...>> : public IGameEventRegisterT<A...> {
       for (const Callback& callback : snapshot) callback(args...);
     }
   }
+
+  Callback lone_;  ///< the only callback, when there is one; empty otherwise
 };
 
 using GameEventHandle = EventHandle<GameEvent>;

@@ -41,12 +41,12 @@ void GameManager::OnEnabled() {
 }
 
 void GameManager::PreloadScene(std::string sceneName, engine::LoadSceneMode mode, bool activate,
-                               engine::Callback<std::string> callback) {
+                               engine::Callback<std::string> callback, engine::Callback<std::string> failed) {
   if (IsSceneLoaded(sceneName)) {
     if (callback) callback(sceneName);
     return;
   }
-  pendingLoads.push_back({sceneName, mode, callback, activate});
+  pendingLoads.push_back({std::move(sceneName), mode, callback, activate, failed});
   if (async) return;
   TakeNextQueued();
 }
@@ -60,8 +60,8 @@ void GameManager::PreloadAndActivateScene(std::string sceneName, engine::LoadSce
 }
 
 void GameManager::PreloadAndActivateScene(std::string sceneName, engine::LoadSceneMode mode,
-                                          engine::Callback<std::string> callback) {
-  PreloadScene(std::move(sceneName), mode, true, callback);
+                                          engine::Callback<std::string> callback, engine::Callback<std::string> failed) {
+  PreloadScene(std::move(sceneName), mode, true, callback, failed);
 }
 
 void GameManager::ActivatePreloadedScene() {
@@ -92,10 +92,12 @@ void GameManager::TakeNextQueued() {
 }
 
 void GameManager::AbandonFailedLoad() {
-  engine::Log::Error("GameManager could not load the scene {}; its request is dropped", _currentSceneLoad->sceneName);
+  const PendingLoadData dropped = *_currentSceneLoad;
+  engine::Log::Error("GameManager could not load the scene {}; its request is dropped", dropped.sceneName);
   _state = GameManagerState::IDLE;
   async.reset();
   _currentSceneLoad.reset();
+  if (dropped.failed) dropped.failed(dropped.sceneName);
   TakeNextQueued();
 }
 

@@ -5,8 +5,9 @@
 //
 // A request for a scene that is open, or that is being loaded right now, gets its callback at once, before that
 // scene is active: the flow's scene loaders rely on it when a state's scene is open already.
-// A scene that cannot be loaded is logged as an error; its request gets no callback and no activated event, and
-// the queue goes on. While a load without activation waits, queued requests wait behind it.
+// A scene that cannot be loaded is logged as an error; its request gets no callback and no activated event, only
+// its failure callback when it has one, and the queue goes on. While a load without activation waits, queued
+// requests wait behind it.
 //
 // The four events are required (a missing one stops the load where it is); the routines run on the hidden
 // routine host, since an asset cannot run them.
@@ -34,15 +35,18 @@ class GameManager : public ReloadedAsset {
     engine::LoadSceneMode loadMode = engine::LoadSceneMode::Single;
     engine::Callback<std::string> callback;  ///< may be empty; called with the scene name once it is active
     bool activate = false;                   ///< the scene may activate as soon as its load is ready
+    engine::Callback<std::string> failed;    ///< may be empty; called with the scene name when it cannot be loaded
   };
 
   static void Describe(engine::TypeBuilder<GameManager>& type);
   void OnEnabled() override;
 
-  void PreloadScene(std::string sceneName, engine::LoadSceneMode mode, bool activate, engine::Callback<std::string> callback);
+  void PreloadScene(std::string sceneName, engine::LoadSceneMode mode, bool activate, engine::Callback<std::string> callback,
+                    engine::Callback<std::string> failed = {});
   void PreloadScene(std::string sceneName, engine::LoadSceneMode mode);
   void PreloadAndActivateScene(std::string sceneName, engine::LoadSceneMode mode);
-  void PreloadAndActivateScene(std::string sceneName, engine::LoadSceneMode mode, engine::Callback<std::string> callback);
+  void PreloadAndActivateScene(std::string sceneName, engine::LoadSceneMode mode, engine::Callback<std::string> callback,
+                               engine::Callback<std::string> failed = {});
   /// Lets the current load activate. Throws std::logic_error unless a load waits for activation; the mark stays
   /// on a load that is still loading, which then activates when it is ready.
   void ActivatePreloadedScene();
@@ -65,7 +69,7 @@ class GameManager : public ReloadedAsset {
  private:
   void TestActivation();
   void TakeNextQueued();
-  /// Ends the current load with no callback and no event when the engine could not load its scene.
+  /// Ends the current load, with only its failure callback and no event, when the engine could not load its scene.
   void AbandonFailedLoad();
   void LogSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode);
 

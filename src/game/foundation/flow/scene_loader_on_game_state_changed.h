@@ -1,7 +1,7 @@
 #pragma once
 // Loads a scene, with activation, when one of its game states arrives, and raises the flow's next-step event
-// once that scene is active (at once when it is open already). With no scene name it does nothing. The manager
-// and the next-step event are required.
+// once that scene is active (at once when it is open already). A scene that cannot be loaded is logged, and the
+// flow goes on all the same. With no scene name it does nothing. The manager and the next-step event are required.
 
 #include <string>
 
@@ -26,6 +26,7 @@ class SceneLoaderOnGameStateChanged : public ReactToGameStateEvent {
 
  private:
   void OnSceneActivated(std::string activated);
+  void OnSceneFailed(std::string failed);
 };
 
 }  // namespace nelva

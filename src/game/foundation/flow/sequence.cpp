@@ -84,7 +84,7 @@ void Sequence::RunAction() {
   CurrentItem().Event().Execute();
   // The action may have started a new run of this sequence; what follows concerns the step current now.
   if (!CurrentItem().Autocomplete() && !currentItemComplete) {
-    StartRoutine(WaitCompletionRoutine());
+    WaitForCompletion();
   } else {
     currentItemComplete = false;
     WaitAfterOrGoOn();
@@ -99,6 +99,13 @@ void Sequence::WaitAfterOrGoOn() {
   } else {
     NextItem();
   }
+}
+
+void Sequence::WaitForCompletion() {
+  // A new run started from the action has its own completion wait on the same flag already; two would each move
+  // the sequence on.
+  StopRoutine(completionWait_);
+  completionWait_ = StartRoutine(WaitCompletionRoutine());
 }
 
 engine::Routine Sequence::WaitBeforeRoutine(double until) {

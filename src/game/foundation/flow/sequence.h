@@ -6,9 +6,8 @@
 //
 // Re-entrance is allowed and relied on: the game flow's last step calls `Run()` on its own sequence for a queued
 // change, and the step that called it then carries on with whatever step is current in the new run: its end
-// action comes a second time when the new run has ended inside the call, and a second completion check runs
-// when the new run waits at its first step (one completion still moves it on once, as long as that step has no
-// wait after it, during which the completion stays set).
+// action comes a second time when the new run has ended inside the call. A completion wait is never doubled: a new
+// one takes the place of the one still waiting, so one completion moves the sequence on once.
 
 #include <vector>
 
@@ -23,7 +22,8 @@ class Sequence : public engine::Component {
  public:
   static void Describe(engine::TypeBuilder<Sequence>& type);
 
-  /// Starts a run from the first step. A wait of an earlier run that is still going is not stopped.
+  /// Starts a run from the first step. A wait of an earlier run that is still going is not stopped, unless the new
+  /// run comes to a completion wait, which replaces it.
   void Run();
   /// Reports that the current step's action has completed; warns when the step does not wait for it.
   /// Throws std::out_of_range when no step is current.
@@ -48,10 +48,13 @@ class Sequence : public engine::Component {
   void ExecuteItem();
   void RunAction();
   void WaitAfterOrGoOn();
+  void WaitForCompletion();
 
   engine::Routine WaitBeforeRoutine(double until);
   engine::Routine WaitCompletionRoutine();
   engine::Routine WaitAfterRoutine(double until);
+
+  engine::RoutineHandle completionWait_;  ///< the last completion routine started; it may have ended
 };
 
 }  // namespace nelva

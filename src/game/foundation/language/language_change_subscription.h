@@ -1,7 +1,8 @@
 #pragma once
 // One subscription of an engine object to the phone's language-changed notification. The notification comes
 // inside each change of language, also when the language stays the same, and reaches the object's method only
-// while the object lives. The subscription does not end by itself: its owner calls Stop, in pairs with Start.
+// while the object lives. An exception from the method is logged with the object's path, and the notification
+// goes on to the next subscriber. The subscription does not end by itself: its owner calls Stop, in pairs with Start.
 
 #include "device/localisation.h"
 #include "engine/core/callback.h"

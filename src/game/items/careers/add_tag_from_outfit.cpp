@@ -26,6 +26,7 @@ void AddTagFromOutfit::OnDestroyed() {
   OnDressableEntityCompleted.RemoveEventListener({this, &AddTagFromOutfit::OnDressableEntityCompletedReaction});
 }
 
+// NOLINTBEGIN(performance-unnecessary-value-param): the event's callbacks take its payload by value
 void AddTagFromOutfit::OnDressableEntityCompletedReaction(engine::Ref<DressableEntity> entity, std::vector<std::string> before,
                                                           std::vector<std::string> after) {
   (void)entity;
@@ -40,6 +41,7 @@ void AddTagFromOutfit::OnDressableEntityCompletedReaction(engine::Ref<DressableE
     if (TagsGameEvent* enable = OnTagsActivationRequest.Get()) enable->Raise(TagList(tags_));
   }
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 engine::Ref<OutfitGameItem> AddTagFromOutfit::GetOutfitFromStringList(const std::vector<std::string>& ids) const {
   const OutfitsManager* careers = _manager.Get();

@@ -96,6 +96,7 @@ void CharacterConfig::OnCharacterSelectedReaction(engine::Ref<CharacterGameItem>
   }
 }
 
+// NOLINTBEGIN(performance-unnecessary-value-param): the event's callbacks take its payload by value
 void CharacterConfig::OnDressableEntityCompletedReaction(engine::Ref<DressableEntity> entity, std::vector<std::string> before,
                                                          std::vector<std::string> after) {
   (void)before;
@@ -115,6 +116,7 @@ void CharacterConfig::OnDressableEntityCompletedReaction(engine::Ref<DressableEn
     return;
   }
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 void CharacterConfig::RefreshInfo() {
   if (OutfitGameItem* career = currentCareer.Get()) {

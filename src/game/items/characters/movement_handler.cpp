@@ -28,7 +28,9 @@ void MovementHandler::Describe(engine::TypeBuilder<MovementHandler>& type) {
 }
 
 float MovementHandler::EasedSpeed(float distance, float maxVel, float stopDist) {
-  return distance > stopDist ? maxVel : maxVel * distance / stopDist;
+  if (distance > stopDist) return maxVel;
+  // With no easing distance the agent stands on its destination here.
+  return stopDist > 0 ? maxVel * distance / stopDist : 0;
 }
 
 engine::Vector3 MovementHandler::LocalVelocity(const engine::NavMeshAgent& agent, float multi) {

@@ -114,7 +114,8 @@ void DressableEntity::DressWithPresets(std::vector<std::string> pTemplates) { Re
 
 void DressableEntity::DressWithPreset(std::string preset) {
   if (_loadingState != LoadingState::READY || _currentDressingData || !_waiting.empty()) return;
-  _singleItemList.assign(1, std::move(preset));
+  _singleItemList.clear();
+  _singleItemList.push_back(std::move(preset));
   DressWithPresets(_singleItemList);
 }
 

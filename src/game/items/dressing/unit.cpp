@@ -38,6 +38,8 @@ engine::SceneObject& Unit::InstantiateAtRoot(const engine::Template& source) {
   return *engine::Engine::Current().Instantiate(source);
 }
 
+void Unit::DestroyInstance(engine::SceneObject& instance) { engine::Engine::Current().Destroy(&instance); }
+
 void Unit::Unlist(UnitPlugin* plugin) {
   auto found = std::find(_unitPlugins.begin(), _unitPlugins.end(), engine::Ref<UnitPlugin>(plugin));
   if (found != _unitPlugins.end()) _unitPlugins.erase(found);

@@ -33,11 +33,16 @@ class Unit : public engine::Component {
     return plugin;
   }
   /// Instantiates the template as a new root of the active scene (not under the unit) and lists and feeds the
-  /// instance's plug-in, the first T of its root. Answers null when the root carries no T.
+  /// instance's plug-in, the first T of its root. Answers null, and destroys the instance, when the root
+  /// carries no T.
   template <class T>
   T* AddPlugin(const engine::Template& pluginTemplate) {
-    T* plugin = InstantiateAtRoot(pluginTemplate).template GetComponent<T>();
-    if (!plugin) return nullptr;
+    engine::SceneObject& instance = InstantiateAtRoot(pluginTemplate);
+    T* plugin = instance.template GetComponent<T>();
+    if (!plugin) {
+      DestroyInstance(instance);
+      return nullptr;
+    }
     _unitPlugins.emplace_back(plugin);
     FeedPlugin(plugin);
     return plugin;
@@ -70,6 +75,7 @@ class Unit : public engine::Component {
 
  private:
   engine::SceneObject& InstantiateAtRoot(const engine::Template& source);
+  void DestroyInstance(engine::SceneObject& instance);
   /// Takes the plug-in off the list and destroys its component.
   void Unlist(UnitPlugin* plugin);
 };

@@ -1,7 +1,5 @@
 #include "game/items/dressing_extras/nelva_travel_specifics_handler.h"
 
-#include <algorithm>
-
 #include "engine/content/describe.h"
 #include "engine/core/log.h"
 #include "engine/core/type.h"
@@ -151,7 +149,7 @@ engine::Routine NelvaTravelSpecificsHandler::DoTravelSpecificsRoutine(engine::Re
       ++self->pendingMasks_;
       engine::AssetReference mask = preset->BodyMask();
       self->loadingMasks_.push_back(mask);
-      ExtensionMethods::LoadReferencedAsset<engine::Texture>(mask, {self.Get(), &NelvaTravelSpecificsHandler::MaskLoaded});
+      ExtensionMethods::HoldReferencedAsset<engine::Texture>(mask, {self.Get(), &NelvaTravelSpecificsHandler::MaskLoaded});
     }
   }
   co_await engine::NextFrame{};

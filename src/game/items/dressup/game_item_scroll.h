@@ -18,6 +18,7 @@ class GameItemScrollItem : public GameItemScrollItemBase<engine::Ref<GameItem>, 
   static void Describe(engine::TypeBuilder<GameItemScrollItem>& type);
 
   void Init(engine::Ref<GameItem> item, engine::Ref<GameItemScroll> list) override;
+  using GameItemScrollItemBase::Pressed;
   void Pressed(engine::Ref<GameItem> item);
 
   engine::Ref<engine::Text> _textName;  ///< may be unset

@@ -1,5 +1,7 @@
 #include "game/items/dressup/presets_scroll.h"
 
+#include <utility>
+
 #include "engine/content/describe.h"
 #include "engine/scene/scene_object.h"
 #include "game/foundation/common/extension_methods.h"
@@ -22,10 +24,14 @@ void PresetScrollItem::Init(engine::Ref<PresetGameItem> item, engine::Ref<Preset
     name->text = preset->Name();
     Owner().SetName(preset->Name());
   }
+  // A pooled entry shown again drops its earlier preset's picture and gives back its load.
+  engine::AssetReference earlier = std::exchange(load_, {});
+  if (_texture) Finished(nullptr);
   if (_img && preset->Thumbnail().RuntimeKeyIsValid()) {
     load_ = preset->Thumbnail();
-    ExtensionMethods::LoadReferencedAsset<engine::Texture>(load_, {this, &PresetScrollItem::Finished});
+    ExtensionMethods::HoldReferencedAsset<engine::Texture>(load_, {this, &PresetScrollItem::Finished});
   }
+  earlier.ReleaseAsset();
 }
 
 void PresetScrollItem::Pressed() {
@@ -33,6 +39,9 @@ void PresetScrollItem::Pressed() {
 }
 
 void PresetScrollItem::Finished(engine::Ref<engine::Texture> texture) {
+  // A late picture of the preset this entry showed before it was reused is not this one's.
+  const PresetGameItem* preset = Item().Get();
+  if (texture && (!preset || texture->Name() != preset->Thumbnail().RuntimeKey())) return;
   _texture = texture;
   if (engine::ui::RawImage* image = _img.Get()) image->texture = texture;
 }

@@ -1,5 +1,7 @@
 #include "game/items/dressup/ui_career_info.h"
 
+#include <utility>
+
 #include "engine/content/describe.h"
 #include "game/foundation/common/extension_methods.h"
 
@@ -18,10 +20,13 @@ void UI_Career_Info::Init(engine::Ref<GameItem> career) {
   if (!shown) return;
   _career = shown;
   if (NVLocalizedText* name = careerName.Get()) name->SetKey(shown->GetNameKey());
+  // One load is held: the earlier career's goes back once the new one is taken.
+  engine::AssetReference earlier = std::exchange(load_, {});
   if ((icon || picture) && shown->Icon().RuntimeKeyIsValid()) {
-    loads_.push_back(shown->Icon());
-    ExtensionMethods::LoadReferencedAsset<engine::ui::Sprite>(loads_.back(), {this, &UI_Career_Info::IconLoaded});
+    load_ = shown->Icon();
+    ExtensionMethods::HoldReferencedAsset<engine::ui::Sprite>(load_, {this, &UI_Career_Info::IconLoaded});
   }
+  earlier.ReleaseAsset();
   for (const engine::Ref<engine::ui::Graphic>& graphic : tintableGraphics) {
     if (engine::ui::Graphic* tinted = graphic.Get()) tinted->color = shown->BaseColor();
   }
@@ -35,8 +40,8 @@ void UI_Career_Info::IconLoaded(engine::Ref<engine::ui::Sprite> sprite) {
 }
 
 void UI_Career_Info::OnDestroyed() {
-  for (engine::AssetReference& load : loads_) load.ReleaseAsset();
-  loads_.clear();
+  load_.ReleaseAsset();
+  load_ = {};
 }
 
 }  // namespace nelva

@@ -1,8 +1,8 @@
 #pragma once
 // The career badge of cards, widgets and popups: the career's name, its icon and its colour on the graphics that
 // take it, and the icon again on a popup's large picture of the career. Every part may be unset and is then
-// skipped; a career without an icon leaves the sprites as they were. The icon it loads is released when the badge is destroyed.
-// Lives on its card or widget.
+// skipped; a career without an icon leaves the sprites as they were. The icon it loads is released when the badge
+// is destroyed. Lives on its card or widget.
 
 #include <vector>
 
@@ -39,7 +39,7 @@ class UI_Career_Info : public engine::Component, public ICareerInfoView {
   void IconLoaded(engine::Ref<engine::ui::Sprite> sprite);
 
   engine::Ref<OutfitGameItem> _career;
-  std::vector<engine::AssetReference> loads_;
+  engine::AssetReference load_;  ///< the icon load started by the last Init, if any
 };
 
 }  // namespace nelva

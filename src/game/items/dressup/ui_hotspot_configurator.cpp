@@ -47,7 +47,9 @@ void UI_Hotspot_Configurator::ShowPopUp() {
   ShowPopUpEvent.Invoke();
   WindowManager* windows = WindowManager::Instance().Get();
   if (!windows) return;
-  windows->OnWindowPreShow.Add({this, &UI_Hotspot_Configurator::InitPopup});
+  // A second tap before the popup shows must not initialise it twice.
+  const engine::Callback<Window*, bool> init{this, &UI_Hotspot_Configurator::InitPopup};
+  if (!windows->OnWindowPreShow.Contains(init)) windows->OnWindowPreShow.Add(init);
   windows->NavigateTo(windowIdAsset, std::nullopt, NavigationActionPriority::ExecuteWhenReady, 0);
 }
 

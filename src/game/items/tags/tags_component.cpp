@@ -30,7 +30,7 @@ void TagsComponent::SetUsability() {
 }
 
 void TagsComponent::AddTag(engine::Ref<TagAsset> tag) {
-  if (std::find(tagAssets.begin(), tagAssets.end(), tag) != tagAssets.end()) return;
+  if (!tag || std::find(tagAssets.begin(), tagAssets.end(), tag) != tagAssets.end()) return;
   tagAssets.push_back(tag);
   SetUsability();
 }

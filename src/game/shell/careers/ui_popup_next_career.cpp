@@ -60,8 +60,8 @@ void UI_Popup_Next_Career::ShowProgress(int found) {
 engine::Routine UI_Popup_Next_Career::WaitForAnimatedProgressBar() {
   const float duration = fillAnimationCurve ? fillAnimationCurve->Time() : 1;
   // 0 of 0 shows as an empty bar.
-  const float first = neededHotspots > 0 ? static_cast<float>(hotspotsBeforeUnlock) / neededHotspots : 0;
-  const float last = neededHotspots > 0 ? static_cast<float>(currentHotspots) / neededHotspots : 0;
+  const float first = neededHotspots > 0 ? static_cast<float>(hotspotsBeforeUnlock) / static_cast<float>(neededHotspots) : 0;
+  const float last = neededHotspots > 0 ? static_cast<float>(currentHotspots) / static_cast<float>(neededHotspots) : 0;
   float t = 0;
   while (t <= 1) {
     const float eased = fillAnimationCurve ? fillAnimationCurve->Curve().Evaluate(t) : t;

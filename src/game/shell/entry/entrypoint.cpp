@@ -190,6 +190,7 @@ void Entrypoint::HandleOnOkParentsWarning() {
   if (GameEvent* loadingFinished = _onLoadingFinishedAnim.Get()) loadingFinished->Raise();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): content calls it with the answer by value
 void Entrypoint::HandleiOSCameraPermissionCallback(std::string result) {
   if (result == "true") {
     HandleAndroidPermissionCallback();

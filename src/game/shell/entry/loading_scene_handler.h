@@ -21,7 +21,9 @@ class LoadingSceneHandler : public engine::Component {
   void OnDisabled() override;
 
  private:
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): the event's callbacks take its name by value
   void HandleSceneStartLoad(std::string) { Add(1); }
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): the event's callbacks take its name by value
   void HandleSceneEndLoad(std::string) { Add(-1); }
   void Add(int change);
 };

@@ -60,6 +60,7 @@ void UI_Popup_Language::TurnRing(int first) {
   // The places stay where they are; each child moves `first` places back in the ring, as if the first child had
   // been moved to the end that many times.
   std::vector<engine::Vector2> places;
+  places.reserve(items.size());
   for (const engine::ui::RectTransform* item : items) places.push_back(item->anchoredPosition);
   for (int i = 0; i < count; ++i) items[i]->SetAnchoredPosition(places[(i - first + count) % count]);
   ring->Remeasure();

@@ -89,6 +89,7 @@ void CardsManager::HandleInstanceOnOnWindowPreShow(Window* window, bool /*forwar
   if (popup && m_Config) popup->Init(m_Config->GetHotSpot(currentId));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the event's callbacks take its payload by value
 void CardsManager::HandleOnBackgroundChosen(std::string name) {
   currentPage = m_BackgroundsConfig ? m_BackgroundsConfig->GetIndexOfBackground(name) : -1;
 }

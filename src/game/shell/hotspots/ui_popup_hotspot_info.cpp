@@ -19,7 +19,7 @@ void UI_Popup_Hotspot_Info::Describe(engine::TypeBuilder<UI_Popup_Hotspot_Info>&
 
 void UI_Popup_Hotspot_Info::OnDestroyed() {
   StopVO();
-  UI_Popup_GameItemInfo::OnDestroyed();
+  HotSpotArPopUp::OnDestroyed();
 }
 
 void UI_Popup_Hotspot_Info::SetItem(engine::Ref<HotSpotGameItem> hotspot) {

@@ -136,6 +136,7 @@ void UI_Menu::OnWindowHiddenReaction(Window* window) {
   if (window->WindowId != dressup && !IsInFTUEMode() && foldableButtons) foldableButtons->SetIsOn(false);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the event's callbacks take its payload by value
 void UI_Menu::HandleBackgroundLoaded(std::string) {
   if (_earthButton) _earthButton->SetActive(false);
 }

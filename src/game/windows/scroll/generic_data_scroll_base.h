@@ -9,8 +9,8 @@
 // destroyed) destroys what it had built and leaves the list free to fill again.
 //
 // In endless mode the content wraps round through an endless scroll component, and the physics-step re-centring
-// keeps its coordinate near the origin. Every referenced component may be null until authored; a fill then
-// stops on the first one it needs, and the engine logs it.
+// keeps its coordinate near the origin. Every referenced component may be null until authored; a fill asked for
+// without one of them logs an error naming it and changes nothing.
 //
 // TItem is the data item (compared with ==; a default-made one is "none"), T2 the item view (derived from
 // GenericScrollItem<TItem, TMgr>), TMgr the concrete list deriving from this class.
@@ -22,6 +22,7 @@
 
 #include "engine/content/describe.h"
 #include "engine/content/template.h"
+#include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/signal.h"
@@ -77,6 +78,10 @@ class GenericDataScrollBase : public engine::Component, public IGenericScroll<TI
   /// Starts a fill with `newItems` unless one runs; a call during a fill is ignored.
   void FillWithList(const std::vector<TItem>& newItems) {
     if (filling) return;
+    if (const char* missing = MissingReference()) {
+      engine::Log::Error("{} cannot fill its list: {} is not set", DebugName(), missing);
+      return;
+    }
     StartRoutine(DoFill(newItems));
   }
 
@@ -192,6 +197,16 @@ class GenericDataScrollBase : public engine::Component, public IGenericScroll<TI
     }
     _onFinishFillEvt.Invoke();
     onFinishFill_();
+  }
+
+  /// The first reference a fill needs that is not set, or null.
+  const char* MissingReference() const {
+    if (!_container) return "_container";
+    if (!_listItemTemplate) return "_listItemTemplate";
+    if (!_scrollArea) return "_scrollArea";
+    if (!_layoutGroup) return "_layoutGroup";
+    if (!_contentSizeFitter) return "_contentSizeFitter";
+    return nullptr;
   }
 
   /// Forgets the previous fill's items and destroys its views.

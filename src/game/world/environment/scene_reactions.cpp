@@ -38,6 +38,7 @@ void TurnOffObjectOnBackgroundChosen::OnDestroyed() {
   OnBackgroundChosen.RemoveEventListener({this, &TurnOffObjectOnBackgroundChosen::TurnOffObject});
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the event's callbacks take its payload by value
 void TurnOffObjectOnBackgroundChosen::TurnOffObject(std::string) { Owner().SetActive(false); }
 
 void TurnOnObjectOnBackgroundLoaded::Describe(engine::TypeBuilder<TurnOnObjectOnBackgroundLoaded>& type) {

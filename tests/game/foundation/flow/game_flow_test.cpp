@@ -63,6 +63,15 @@ std::string Step(const char* method, bool autocomplete) {
          R"(, "_event": {"_callbacks": [{"target": "Flow", "method": ")" + method + R"("}]}})";
 }
 
+/// More objects for the flow scene: a scene loader that loads `scene` when the state Level arrives.
+std::string LoaderObject(const std::string& scene) {
+  return R"(,
+    {"name": "Loader", "components": [{"$type": "SceneLoaderOnGameStateChanged", "stateToReactTo": ["Level"],
+      "OnGameStateEvent": {"_Event": "Loaded"}, "OnNextStepGameState": "NextStepEvt", "manager": "Manager",
+      "sceneName": ")" +
+         scene + R"(", "loadMode": "Additive"}]})";
+}
+
 std::string FlowScene(const std::string& flowType, const std::string& moreObjects, const std::string& flowFields) {
   const std::string steps = Step("TryToFinishState", false) + "," + Step("TryToUnloadState", false) + "," +
                             Step("TryToLoadState", false) + "," + Step("TryToInitializeState", false) + "," +
@@ -261,10 +270,7 @@ TEST_F(GameFlowTest, StateComponentsReactToTheirStatesOnly) {
 }
 
 TEST_F(GameFlowTest, ASceneLoaderLetsAWaitingLoadStepGoOnOnceItsSceneIsActive) {
-  Start(R"(,
-    {"name": "Loader", "components": [{"$type": "SceneLoaderOnGameStateChanged", "stateToReactTo": ["Level"],
-      "OnGameStateEvent": {"_Event": "Loaded"}, "OnNextStepGameState": "NextStepEvt", "manager": "Manager",
-      "sceneName": "level", "loadMode": "Additive"}]})");
+  Start(LoaderObject("level"));
   Flow().ChangeState(State("Level"));
   EXPECT_EQ(Take(), (Lines{"finished(none)", "unloaded(none)", "loaded(Level)"}));
   int frames = 0;
@@ -280,6 +286,32 @@ TEST_F(GameFlowTest, ASceneLoaderLetsAWaitingLoadStepGoOnOnceItsSceneIsActive) {
   Flow().ChangeState(State("Level"));
   EXPECT_FALSE(Flow().navigating);
   EXPECT_EQ(Take(), (Lines{"finished(Level)", "unloaded(Level)", "loaded(Level)", "initialized(Level)", "started(Level)"}));
+}
+
+TEST_F(GameFlowTest, AuthoredCallbacksReachEveryFormOfChangeStateAndInitGameFlow) {
+  game.Write("assets/requests.json", R"([{"$type": "GameStateGameEvent", "$name": "Begin"},
+    {"$type": "GameStateBooleanGameEvent", "$name": "Asked"}])");
+  Start(R"(,
+    {"name": "Requests", "components": [
+      {"$type": "GameStateGameEventListener", "Event": "Begin", "Response": [{"target": "Flow", "method": "InitGameFlow"}]},
+      {"$type": "GameStateBooleanGameEventListener", "Event": "Asked", "Response": [{"target": "Flow", "method": "ChangeState"}]}]})");
+  ASSERT_EQ(game.Errors(), 0) << "every callback is bound";
+  game.Asset<nelva::GameStateGameEvent>("Begin")->Raise(State("Passes"));
+  EXPECT_EQ(Flow().CurrentState(), State("Passes")) << "the state given, not the default one";
+  EXPECT_EQ(Flow()._defaultInitial, State("Passes"));
+  game.Asset<nelva::GameStateBooleanGameEvent>("Asked")->Raise(State("Other"), false);
+  EXPECT_EQ(Flow().CurrentState(), State("Other"));
+}
+
+TEST_F(GameFlowTest, AStateWhoseSceneCannotBeLoadedIsReportedAndTheFlowGoesOn) {
+  Start(LoaderObject("missing"));
+  Flow().ChangeState(State("Level"));
+  game.Frame(10);
+  EXPECT_FALSE(Flow().navigating);
+  EXPECT_TRUE(game.Logged("goes on without its scene missing", engine::LogLevel::Error));
+  EXPECT_EQ(Take(), (Lines{"finished(none)", "unloaded(none)", "loaded(Level)", "initialized(Level)", "started(Level)"}));
+  Flow().ChangeState(State("Passes"));
+  EXPECT_EQ(Flow().CurrentState(), State("Passes")) << "later changes are taken again";
 }
 
 }  // namespace

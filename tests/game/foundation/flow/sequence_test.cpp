@@ -169,4 +169,25 @@ TEST_F(SequenceTest, ARunStartedFromTheLastStepIsFollowedByTheRestOfThatStep) {
   EXPECT_EQ(Noted(), (Lines{"A", "B", "A", "B", "end Seq", "end Seq"}));
 }
 
+TEST_F(SequenceTest, ARunStartedFromAStepThatWaitsForItsCompletionHasOneCompletionWait) {
+  const std::string rerun =
+      R"({"_event": {"_callbacks": [{"asset": "Notes", "method": "Note", "arg": "B"},
+                                   {"asset": "Notes", "method": "RerunOnce"}]}})";
+  Start({SequenceObject("Seq", Step("A", R"("_autocomplete": false, "_waitAfter": 0.1)") + "," + rerun)});
+  game.Asset<Notes>("Notes")->rerun = &Seq("Seq");
+  game.Asset<Notes>("Notes")->reruns = 1;
+  Seq("Seq").Run();
+  Seq("Seq").ItemComplete();
+  ASSERT_GT(FramesUntil("B"), 0);
+  EXPECT_EQ(Noted(), (Lines{"A", "B", "A"}));
+  EXPECT_EQ(game.Engine().routines.RunningCount(), 1u) << "the new run's wait only";
+
+  // The completion stays set during the wait after A; still the sequence moves on once.
+  Seq("Seq").ItemComplete();
+  ASSERT_GT(FramesUntil("end Seq"), 0);
+  game.Frame(20);
+  EXPECT_EQ(Noted(), (Lines{"A", "B", "A", "B", "end Seq"}));
+  EXPECT_EQ(game.Engine().routines.RunningCount(), 0u);
+}
+
 }  // namespace

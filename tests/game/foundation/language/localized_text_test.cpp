@@ -35,6 +35,17 @@ TEST_F(LanguageTest, TheLanguageButtonRewritesEveryEnabledTextAndFontAndSaves) {
   EXPECT_EQ(g.Errors(), 0);
 }
 
+TEST_F(LanguageTest, AFailingTextIsLoggedAndTheTextsAfterItAndTheSavedChoiceStillFollow) {
+  LanguageGame g;
+  g.Start("en_US", "en");
+  g.game.Find<nelva::NVLocalizedText>("Title")->_changeTextValueEvt = nullptr;  // asks, then throws
+  g.game.Find<nelva::NVChangeLanguageCaller>("Button")->CallEvt();
+  EXPECT_TRUE(g.game.Logged("in the language change of Title (NVLocalizedText)", engine::LogLevel::Exception));
+  EXPECT_EQ(g.TextOf("Title").text, "Hello");
+  EXPECT_EQ(g.TextOf("Note").text, "\u00c9VIAN");
+  EXPECT_EQ(g.SavedLanguage(), "fr");
+}
+
 TEST_F(LanguageTest, ANewKeyIsLookedUpAtOnceAndAnElementlessTextAsksNothing) {
   LanguageGame g;
   g.Start("en_US");

@@ -95,6 +95,13 @@ TEST_F(CharacterPluginsTest, TheAgentsSpeedEasesToZeroOverTheStoppingDistance) {
   game.FindObject("Walker")->localPosition = {0.05f, 0, 0};
   game.Frame();
   EXPECT_NEAR(agent->speed, 0.5f, 1e-5);
+  // With no easing distance: the top speed away from the point, and 0 (not NaN) on it.
+  movement->_stopDist = 0;
+  for (auto [x, speed] : {std::pair{0.05f, 2.0f}, {0.0f, 0.0f}}) {
+    game.FindObject("Walker")->localPosition = {x, 0, 0};
+    game.Frame();
+    EXPECT_EQ(agent->speed, speed) << "at " << x;
+  }
   // Without a mesh no destination is taken, but the locomotion state is asked for all the same.
   movement->_animStatesHandler = Solo();
   movement->_locomotionAnimState = Item<AnimationStateAsset>("Wave");

@@ -49,6 +49,7 @@ class UnitsTest : public ::testing::Test {
 
   void SetUp() override {
     JournalPlugin::Journal().clear();
+    game.Write("templates/plain.json", R"({"name": "Plain"})");
     game.Write("templates/extra.json", R"({"name": "Extra", "components": [{"$type": "OtherPlugin", "label": "extra"}]})");
     game.Write("scenes/main.json", R"({"objects": [
       {"name": "Hero", "components": [
@@ -97,6 +98,11 @@ TEST_F(UnitsTest, AddsFindsAndRemovesPluginsByKind) {
   ASSERT_NE(cloned, nullptr);
   EXPECT_EQ(cloned->Owner().Parent(), nullptr) << "a new root, not under the unit";
   EXPECT_EQ(JournalPlugin::Journal(), (Names{"added fed by Hero", "extra fed by Hero"}));
+  EXPECT_EQ(unit->Plugins().size(), 4u);
+  // A template without the plug-in leaves nothing behind.
+  EXPECT_EQ(unit->AddPlugin<OtherPlugin>(*game.Asset<engine::Template>("plain")), nullptr);
+  game.Frame();
+  EXPECT_EQ(game.FindObject("Plain"), nullptr);
   EXPECT_EQ(unit->Plugins().size(), 4u);
 
   EXPECT_TRUE(unit->RemovePlugin<OtherPlugin>());

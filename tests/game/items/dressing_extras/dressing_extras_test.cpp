@@ -225,6 +225,16 @@ TEST_F(DressingExtrasTest, TheMaskShownHoldsOneLoadAndAMaskTakenOffGivesItsLoadB
   EXPECT_EQ(mask.LoadCount(), 1);
   Dress({"skirt", "diver"});
   EXPECT_EQ(mask.LoadCount(), 0);
+
+  // A mask that another holds already is shown without a load of the body's, and that holder keeps its own.
+  engine::AssetReference other("PilotMask");
+  other.LoadAssetAsync([](engine::AsyncOperationStatus, engine::Object*) {});
+  game.Frame();
+  for (int round = 0; round < 2; ++round) Dress({"pilot", "belt"});
+  EXPECT_NE(specifics->_bodyMaskMaterial->GetTexture("_BodyMask"), nullptr);
+  Dress({"skirt", "diver"});
+  EXPECT_EQ(mask.LoadCount(), 1);
+  other.ReleaseAsset();
 }
 
 }  // namespace

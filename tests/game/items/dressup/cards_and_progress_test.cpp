@@ -26,7 +26,7 @@ class CardsTest : public careers_test::CareerGame {
     game.Write("assets/cards.json", R"([
       {"$type": "GameEvent", "$name": "Updated"},
       {"$type": "Material", "$name": "Grey"},
-      {"$type": "Sprite", "$name": "Kept"},
+      {"$type": "Sprite", "$names": ["Kept", "Pin"]},
       {"$type": "TagAsset", "$names": ["Ftue", "Other"]},
       {"$type": "GameState", "$name": "Menu"}])");
     auto widget = [](const char* type, const char* name, const char* extra) {
@@ -135,6 +135,31 @@ TEST_F(CardsTest, ALockedCareerIsGreyAndOpensNothingAnUnlockedOneOpensItsPopup) 
   ASSERT_NE(card->Popup(), nullptr);
   EXPECT_EQ(card->Popup()->Owner().Parent(), game.FindObject("Cards")) << "under the card's popup parent";
   EXPECT_EQ(careers_test::NextCareerProbe::Shown(), (careers_test::Names{"start"}));
+}
+
+// A badge redrawn again and again holds one icon load of its own, and never gives back another's.
+TEST_F(CardsTest, ABadgeHoldsOneIconLoadOfItsOwn) {
+  Open();
+  auto* career = Item<nelva::OutfitGameItem>("B").Get();
+  career->_icon = engine::AssetReference("Pin");
+  auto* badge = game.Find<nelva::UI_Career_Info>("Cards/Badge");
+  engine::AssetReference pin("Pin");
+  for (int i = 0; i < 3; ++i) {
+    badge->Init(career);
+    game.Frame(2);
+  }
+  EXPECT_EQ(pin.LoadCount(), 1);
+  EXPECT_EQ(game.Find<engine::ui::Image>("Cards/Badge")->sprite->Name(), "Pin");
+
+  auto* other = game.Find<nelva::UI_Career_Info>("Cards/Hotspot/Badge");
+  other->icon = game.Find<engine::ui::Image>("Cards/Badge");
+  for (int i = 0; i < 3; ++i) other->Init(career);  // the icon is loaded already: answered at once
+  game.Engine().Destroy(&other->Owner());
+  game.Frame();
+  EXPECT_EQ(pin.LoadCount(), 1) << "the first badge's load is still held";
+  game.Engine().Destroy(&badge->Owner());
+  game.Frame();
+  EXPECT_EQ(pin.LoadCount(), 0);
 }
 
 TEST_F(CardsTest, AHotspotCardPassesOnOnlyTheTutorialTagAndABadgeKeepsItsSpriteWithoutAnIcon) {

@@ -7,6 +7,7 @@
 
 #include "../dressing/dressing_content.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/raw_image.h"
 #include "game/items/availability/game_item_availability_asset.h"
 #include "game/items/dressing/presets_list_asset.h"
 #include "game/items/dressup/nv_presets_scroll.h"
@@ -29,11 +30,13 @@ class PresetDresserTest : public ::testing::Test {
     dressing_tests::WriteWardrobe(game);
     game.Write("assets/screen.json", R"([
       {"$type": "PresetCategoryAsset", "$name": "Shoes"},
-      {"$type": "GameItemAvailabilityAsset", "$name": "Availability"}])");
+      {"$type": "GameItemAvailabilityAsset", "$name": "Availability"},
+      {"$type": "Texture", "$name": "Thumb"}])");
     game.Write("templates/screen/entry.json", R"({"name": "Entry", "components": [
       {"$type": "RectTransform", "sizeDelta": [100, 100]}, {"$type": "LayoutElement", "preferredWidth": 100},
-      {"$type": "NelvaTeam.UI.PresetScrollItem", "_textName": "."}, {"$type": "Text"},
-      {"$type": "Button", "onClick": [{"target": ".", "method": "Pressed"}]}]})");
+      {"$type": "NelvaTeam.UI.PresetScrollItem", "_textName": ".", "_img": "./Picture"}, {"$type": "Text"},
+      {"$type": "Button", "onClick": [{"target": ".", "method": "Pressed"}]}],
+      "children": [{"name": "Picture", "components": [{"$type": "RectTransform"}, {"$type": "RawImage"}]}]})");
     auto canvas = [](const std::string& name) {
       const std::string at = "Screen/" + name;
       return R"({"name": ")" + name + R"(", "components": [
@@ -155,6 +158,27 @@ TEST_F(PresetDresserTest, ACategoryChangeReturnsEntriesToThePoolAndTheNextFillRe
   EXPECT_EQ(again[0], entries[3]) << "the last one given back comes out first";
   EXPECT_EQ(again[3], entries[0]);
   EXPECT_TRUE(pool->_availableItems.empty());
+}
+
+TEST_F(PresetDresserTest, AReusedEntryShowsOnlyItsNewPresetsPicture) {
+  const Names order = Shown("Clothes");
+  game.Asset<nelva::PresetGameItem>(order[0])->_thumbnail = engine::AssetReference("Thumb");
+  auto pictured = [this] {
+    Names names;
+    for (const Ref<PresetScrollItem>& entry : game.Find<nelva::NVPresetsScroll>("Screen/Clothes")->ListItems()) {
+      if (entry->Owner().Find("Picture")->GetComponent<engine::ui::RawImage>()->texture) names.push_back(entry->Item()->Name());
+    }
+    return names;
+  };
+  // Each refill takes the pooled entries back in the other order: the entry that showed the picture shows another.
+  for (int refill = 0; refill < 2; ++refill) {
+    dresser->SetCategory(game.Asset<nelva::PresetCategoryAsset>("Shoes"));
+    Frames(3);
+    dresser->SetCategory(game.Asset<nelva::PresetCategoryAsset>("Clothes"));
+    Frames(3);
+    EXPECT_EQ(pictured(), (Names{order[0]})) << "refill " << refill;
+  }
+  EXPECT_EQ(engine::AssetReference("Thumb").LoadCount(), 1);
 }
 
 }  // namespace

@@ -77,10 +77,13 @@ class TestList : public nelva::GenericDataScrollBase<Ref<Entry>, TestItem, TestL
   // The fields the tests look at or set.
   using GenericDataScrollBase::_autoFixPosition;
   using GenericDataScrollBase::_container;
+  using GenericDataScrollBase::_contentSizeFitter;
   using GenericDataScrollBase::_infinite;
   using GenericDataScrollBase::_infiniteScroll;
   using GenericDataScrollBase::_items;
   using GenericDataScrollBase::_layoutGroup;
+  using GenericDataScrollBase::_listItemTemplate;
+  using GenericDataScrollBase::_scrollArea;
   using GenericDataScrollBase::dummyContainer;
   using GenericDataScrollBase::filling;
 
@@ -290,6 +293,29 @@ TEST_F(DataScrollTest, AListDeactivatedDuringAFillCanBeFilledAgain) {
   ASSERT_EQ(list->ListItems().size(), 6u);
   EXPECT_EQ(list->ListItems()[0]->Item(), E(50));
   EXPECT_EQ(Objects(), empty + 1 + 6 * ((filled - empty - 1) / 4));
+}
+
+TEST_F(DataScrollTest, AFillWithoutAnAuthoredReferenceNamesItAndChangesNothing) {
+  Start();
+  FillAndWait(Entries(0, 4));
+  auto without = [&](const char* field, auto& reference) {
+    const auto kept = reference;
+    reference = nullptr;
+    list->FillWithList(Entries(10, 4));
+    game.Frame(3);
+    EXPECT_TRUE(game.Logged(std::string("cannot fill its list: ") + field + " is not set", engine::LogLevel::Error)) << field;
+    EXPECT_FALSE(list->filling) << field;
+    EXPECT_EQ(list->ListItems().size(), 4u) << field;
+    reference = kept;
+  };
+  without("_container", list->_container);
+  without("_listItemTemplate", list->_listItemTemplate);
+  without("_scrollArea", list->_scrollArea);
+  without("_layoutGroup", list->_layoutGroup);
+  without("_contentSizeFitter", list->_contentSizeFitter);
+  EXPECT_FALSE(game.Logged("", engine::LogLevel::Exception));
+  FillAndWait(Entries(10, 4));
+  EXPECT_EQ(list->ListItems()[0]->Item(), E(10));
 }
 
 TEST_F(DataScrollTest, CentringJumpsOrEasesToTheFirstViewOfAnItem) {
