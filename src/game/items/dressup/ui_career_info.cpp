@@ -11,6 +11,7 @@ void UI_Career_Info::Describe(engine::TypeBuilder<UI_Career_Info>& type) {
   type.Base<engine::Component>()
       .Field("careerName", &UI_Career_Info::careerName)
       .Field("icon", &UI_Career_Info::icon)
+      .Field("picture", &UI_Career_Info::picture)
       .Field("tintableGraphics", &UI_Career_Info::tintableGraphics);
 }
 
@@ -21,7 +22,7 @@ void UI_Career_Info::Init(engine::Ref<GameItem> career) {
   if (NVLocalizedText* name = careerName.Get()) name->SetKey(shown->GetNameKey());
   // One load is held: the earlier career's goes back once the new one is taken.
   engine::AssetReference earlier = std::exchange(load_, {});
-  if (icon && shown->Icon().RuntimeKeyIsValid()) {
+  if ((icon || picture) && shown->Icon().RuntimeKeyIsValid()) {
     load_ = shown->Icon();
     ExtensionMethods::HoldReferencedAsset<engine::ui::Sprite>(load_, {this, &UI_Career_Info::IconLoaded});
   }
@@ -32,7 +33,10 @@ void UI_Career_Info::Init(engine::Ref<GameItem> career) {
 }
 
 void UI_Career_Info::IconLoaded(engine::Ref<engine::ui::Sprite> sprite) {
-  if (engine::ui::Image* image = icon.Get(); image && sprite) image->sprite = sprite;
+  if (!sprite) return;
+  for (engine::ui::Image* image : {icon.Get(), picture.Get()}) {
+    if (image) image->sprite = sprite;
+  }
 }
 
 void UI_Career_Info::OnDestroyed() {

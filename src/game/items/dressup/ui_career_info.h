@@ -1,7 +1,8 @@
 #pragma once
 // The career badge of cards, widgets and popups: the career's name, its icon and its colour on the graphics that
-// take it. Every part may be unset and is then skipped; a career without an icon leaves the icon's sprite as it
-// was. The icon it loads is released when the badge is destroyed. Lives on its card or widget.
+// take it, and the icon again on a popup's large picture of the career. Every part may be unset and is then
+// skipped; a career without an icon leaves the sprites as they were. The icon it loads is released when the badge
+// is destroyed. Lives on its card or widget.
 
 #include <vector>
 
@@ -28,6 +29,7 @@ class UI_Career_Info : public engine::Component, public ICareerInfoView {
 
   engine::Ref<NVLocalizedText> careerName;
   engine::Ref<engine::ui::Image> icon;
+  engine::Ref<engine::ui::Image> picture;
   std::vector<engine::Ref<engine::ui::Graphic>> tintableGraphics;
 
  protected:

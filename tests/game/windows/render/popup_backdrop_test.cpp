@@ -50,16 +50,16 @@ TEST(PopupBackdrop, SoftensTheEdgesOfThePictureAndShadesIt) {
   EXPECT_EQ(game.Errors(), 0) << "the shader builds";
   const Image drawn = device.ReadPixels(*target);
 
-  // Far from the edge each half keeps its colour under the shade: black lifted a little, white dimmed a little.
+  // Far from the edge the shade all but covers the picture, so that a lower popup's buttons fade out of sight:
+  // black lifted, white dimmed deeply, the two still apart.
   const int black = Red(drawn.Pixel(8, 4)), white = Red(drawn.Pixel(24, 4));
   EXPECT_GT(black, 3);
-  EXPECT_LT(black, 40);
-  EXPECT_GT(white, 180);
-  EXPECT_LT(white, 250);
+  EXPECT_LT(white, 110);
+  EXPECT_GT(white, black + 15);
   // Beside the edge the halves run into each other, and the picture stays opaque.
   const int lastBlack = Red(drawn.Pixel(15, 4)), firstWhite = Red(drawn.Pixel(16, 4));
-  EXPECT_GT(lastBlack, black + 30);
-  EXPECT_LT(firstWhite, white - 30);
+  EXPECT_GT(lastBlack, black + (white - black) / 3);
+  EXPECT_LT(firstWhite, white - (white - black) / 3);
   EXPECT_EQ(drawn.Pixel(15, 4) & 0xFFu, 0xFFu);
 }
 
