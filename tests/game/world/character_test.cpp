@@ -186,19 +186,17 @@ TEST_F(CharacterWorldTest, TheMenuWaitsForTheDressedCharacterOnlyWhileOneIsDress
   EXPECT_EQ(nextSteps.count, 2) << "nothing more once the state has gone on";
 }
 
-// A character confirmed before the menu (the first start) is dressed before the menu loads, but shows only once
-// the menu's initialisation has placed the content: the menu goes on then. A later choice replaces the character
-// in the world; a tutorial reset takes it away.
+// A character confirmed before the menu (the first start) is dressed before the menu loads: the menu goes on at
+// its initialisation. A later choice replaces the character in the world; a tutorial reset takes it away.
 TEST_F(CharacterWorldTest, AChosenCharacterReplacesTheOneInTheWorld) {
   game.Asset<nelva::CharacterGameItemGameEvent>("Selected")->Raise(engine::Ref<nelva::CharacterGameItem>(Item("Kemi")));
   game.Frame(10);
   const engine::Ref<nelva::GameCharacter> kemi = characterSpawner->spawnedObject;
   ASSERT_TRUE(kemi);
-  EXPECT_FALSE(Shown(kemi.Get())) << "the content is not placed yet: she would stand wherever it is";
+  EXPECT_TRUE(Shown(kemi.Get()));
   EXPECT_EQ(nextSteps.count, 0) << "the menu was not loaded";
   EXPECT_EQ(progress->CurrentCharacter(), "Kemi");
   Initialize("Menu");
-  EXPECT_TRUE(Shown(kemi.Get()));
   EXPECT_EQ(nextSteps.count, 1);
   EXPECT_EQ(characterSpawner->spawnedObject, kemi);
 

@@ -101,12 +101,10 @@ void CharacterSpawner::PoseCharacter() {
   } else {
     engine::Log::Warning("CharacterSpawner: no AR origin, camera, content or plane to place the character with");
   }
-  placed_ = true;
   if (!spawnedObject && !respawning) {
     if (NVGameItemCharacterSpawner* spawner = _charSpawnerAsset.Get()) HandleChangeCurrentCharacter(spawner->CurrentCharacter());
   } else if (spawnedObject) {
     BringBackToContent();
-    if (!dressing_) spawnedObject->SetVisible(true);
   }
   // A character that is there already, or one that could not be made, sends no dressing to wait for.
   if (!dressing_) NextStep();
@@ -138,7 +136,7 @@ void CharacterSpawner::HandleChangeCurrentCharacter(engine::Ref<CharacterGameIte
   if (!spawnedObject) {
     dressing_ = false;
   } else if (!dressing_) {
-    spawnedObject->SetVisible(placed_);  // reused: it reported before its instance was known here
+    spawnedObject->SetVisible(true);  // reused: it reported before its instance was known here
   }
 }
 
@@ -151,7 +149,7 @@ void CharacterSpawner::OnCharacterDressed(engine::Ref<DressableEntity> entity) {
   const Unit* unit = entity ? entity->Unit().Get() : nullptr;
   if (!spawnedObject || unit != spawnedObject.Get()) return;
   dressing_ = false;
-  spawnedObject->SetVisible(placed_);
+  spawnedObject->SetVisible(true);
 }
 
 void CharacterSpawner::ContinueFlowAfterInstantiatingNelva(engine::Ref<DressableEntity>) { NextStep(); }

@@ -4,8 +4,7 @@
 // little ahead of the camera (at the first plane's centre when no floor is seen there), the AR origin is turned to face the
 // camera and moved so that the camera stands `distanceToCamera` from it, and the current character is spawned under `ArContent`
 // unless one has been asked for since the component was last enabled (`respawning`). A spawned character stays hidden until it is
-// dressed and the content has been placed once (chosen before the floor is found, she would stand wherever the content
-// happened to be, under the camera); one already there is put back where it was spawned, its walk dropped.
+// dressed; one already there is put back where it was spawned, its walk dropped.
 //
 // The state waits at its initialisation for the dressed character: a finished dressing moves the flow on while
 // the state is loaded and not yet started. When no dressing is pending as the state is initialised (the character
@@ -82,7 +81,6 @@ class CharacterSpawner : public engine::Component {
 
   bool dressing_ = false;
   bool spawningNow_ = false;  ///< inside the spawner's call, where a reused character reports at once
-  bool placed_ = false;       ///< the content was placed: a dressed character shows from then on
 };
 
 }  // namespace nelva
