@@ -26,7 +26,8 @@
 namespace desktop {
 
 Phone::Phone(const Options& options)
-    : dataFolder_(options.dataFolder.empty() ? DefaultDataFolderPath() : options.dataFolder),
+    : headless_(options.headless),
+      dataFolder_(options.dataFolder.empty() ? DefaultDataFolderPath() : options.dataFolder),
       files_(std::make_unique<desktop::DataFolder>(dataFolder_)),
       preferences_(std::make_unique<JsonPreferences>(*files_)),
       http_(std::make_unique<CurlHttp>()),
@@ -79,7 +80,7 @@ void Phone::Attach(engine::Engine& engine) {
   engine.SetService<device::HostActivity>(system_.get());
   engine.SetService<device::PhotoFiles>(photos_.get());
   engine.SetService<device::Gallery>(gallery_.get());
-  gallery_->Attach(engine);
+  gallery_->Attach(engine, headless_);
   // Store pages open in the simulated phone's own store; every other link goes to the system.
   store_->Attach(engine);
   engine.SetService<device::SystemLinks>(store_.get());

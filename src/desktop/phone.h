@@ -54,6 +54,8 @@ class Phone {
   const std::string& DataFolder() const { return dataFolder_; }
 
  private:
+  /// A headless run steps a fixed time a frame as fast as it can, so the workers' answers are waited for.
+  bool headless_;
   std::string dataFolder_;
   std::unique_ptr<desktop::DataFolder> files_;
   std::unique_ptr<device::Preferences> preferences_;

@@ -32,8 +32,11 @@ PicturesGallery::~PicturesGallery() {
   worker_.join();
 }
 
-void PicturesGallery::Attach(engine::Engine& engine) {
-  engine.AddPoller([this] { Poll(); });
+void PicturesGallery::Attach(engine::Engine& engine, bool waitEachFrame) {
+  engine.AddPoller([this, waitEachFrame] {
+    if (waitEachFrame) WaitUntilIdle();
+    Poll();
+  });
 }
 
 void PicturesGallery::SavePng(engine::Image picture, std::string_view name, engine::Callback<bool, const std::string&> done) {

@@ -29,8 +29,10 @@ class PicturesGallery final : public device::Gallery {
   PicturesGallery(const PicturesGallery&) = delete;
   PicturesGallery& operator=(const PicturesGallery&) = delete;
 
-  /// Has Poll called at step 1 of every frame.
-  void Attach(engine::Engine& engine);
+  /// Has Poll called at step 1 of every frame. With `waitEachFrame`, each frame first waits for the saves given
+  /// so far, so that an answer always comes in the frame after its save whatever the machine's load: for runs
+  /// whose frames step a fixed time as fast as they can, which must be the same each time.
+  void Attach(engine::Engine& engine, bool waitEachFrame = false);
 
   void SavePng(engine::Image picture, std::string_view name, engine::Callback<bool, const std::string&> done) override;
   /// Calls back for every save that ended since the last poll.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "desktop/photo_folder.h"
 #include "desktop/pictures_gallery.h"
@@ -12,6 +14,7 @@
 #include "device/temp_folder.h"
 #include "engine/core/object.h"
 #include "engine/render/image.h"
+#include "engine/scene/engine.h"
 
 namespace {
 
@@ -74,6 +77,15 @@ class FullDisk : public desktop::PosixFileSystem {
   int writes_ = 0;
 };
 
+/// A disk that takes its time over every write, as a busy machine's does.
+class SlowDisk : public desktop::PosixFileSystem {
+ public:
+  int Write(int fd, std::string_view data, std::size_t& written) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return PosixFileSystem::Write(fd, data, written);
+  }
+};
+
 /// Hears the gallery's answers; an object of the engine's table, as callbacks need.
 class Answers : public engine::Object {
  public:
@@ -131,6 +143,20 @@ TEST_F(GalleryTest, AFailedSaveLeavesNoFileLogsAnErrorAndSaysWhatFailed) {
   EXPECT_NE(answers->heard[0].second.find("write failed"), std::string::npos) << answers->heard[0].second;
   EXPECT_NE(log.Errors().find("could not save a picture to the gallery"), std::string::npos) << log.Errors();
   EXPECT_TRUE(std::filesystem::is_empty(temp.PathOf("Pictures"))) << "neither the picture nor its temporary file stays";
+}
+
+TEST(Gallery, AttachedToWaitEachFrameItAnswersInTheFrameAfterTheSaveHoweverLongTheSaveTakes) {
+  TempFolder temp;
+  SlowDisk disk;
+  std::filesystem::create_directories(temp.PathOf("content/assets"));
+  engine::Engine engine(temp.PathOf("content"));
+  Answers* answers = engine.objects.Add(std::make_unique<Answers>());
+  desktop::PicturesGallery gallery(temp.PathOf("Pictures"), disk);
+  gallery.Attach(engine, /*waitEachFrame=*/true);
+  gallery.SavePng(Picture(), "photo", {answers, &Answers::Heard});
+  engine.Frame(1.0 / 60.0);
+  ASSERT_EQ(answers->heard.size(), 1u);
+  EXPECT_TRUE(answers->heard[0].first) << answers->heard[0].second;
 }
 
 TEST(PhotoFolder, KeepsPhotosInTheirOwnFolderAndListsThemWithTheirTimes) {

@@ -133,7 +133,7 @@ void main() {
 // terminator is soft, over an ambient that blends from the ground's colour below to the sky's above.
 // A body mask hides the skin under a garment: where its red is below one half nothing is drawn. Without one
 // the white default hides nothing, and the white default of the stamp texture changes nothing either.
-// The global "_switchNight" (0 day to 1 night) turns the light into moonlight: dimmer and bluer, never black.
+// The global "_switchNight" (0 day to 1 night) turns the light into the scene's moonlight and night ambient.
 constexpr const char* kLitFragment = R"(#version 300 es
 precision highp float;
 in vec3 v_worldPosition;
@@ -152,6 +152,8 @@ uniform vec4 _AmbientGround;
 uniform vec4 _FogColor;
 uniform float _FogDensity;
 uniform vec4 _CameraPosition;
+uniform vec4 _MoonColor;
+uniform vec4 _NightAmbient;
 uniform float _switchNight;
 out vec4 fragColor;
 void main() {
@@ -162,7 +164,7 @@ void main() {
   float diffuse = max(dot(normal, -normalize(_LightDirection.xyz)) * 0.7 + 0.3, 0.0);
   vec3 ambient = mix(_AmbientGround.rgb, _AmbientSky.rgb, normal.y * 0.5 + 0.5);
   vec3 lit = base.rgb * (ambient + _LightColor.rgb * diffuse);
-  vec3 moonlit = base.rgb * (vec3(0.17, 0.21, 0.37) + vec3(0.32, 0.37, 0.57) * diffuse);
+  vec3 moonlit = base.rgb * (_NightAmbient.rgb + _MoonColor.rgb * diffuse);
   lit = mix(lit, moonlit, clamp(_switchNight, 0.0, 1.0));
   float fog = 1.0 - exp(-_FogDensity * distance(v_worldPosition, _CameraPosition.xyz));
   vec3 fogColor = mix(_FogColor.rgb, vec3(0.1, 0.14, 0.3), clamp(_switchNight, 0.0, 1.0));

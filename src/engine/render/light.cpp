@@ -14,7 +14,9 @@ void Light::Describe(TypeBuilder<Light>& type) {
       .Field("ambientSky", &Light::ambientSky)
       .Field("ambientGround", &Light::ambientGround)
       .Field("fogColor", &Light::fogColor)
-      .Field("fogDensity", &Light::fogDensity);
+      .Field("fogDensity", &Light::fogDensity)
+      .Field("moonColor", &Light::moonColor)
+      .Field("nightAmbient", &Light::nightAmbient);
 }
 
 void Light::ApplyGlobals(Engine& engine) {
@@ -36,6 +38,8 @@ void Light::ApplyGlobals(Engine& engine) {
   globals.SetColor("_AmbientGround", from.ambientGround);
   globals.SetColor("_FogColor", from.fogColor);
   globals.SetFloat("_FogDensity", from.fogDensity);
+  globals.SetColor("_MoonColor", from.moonColor);
+  globals.SetColor("_NightAmbient", from.nightAmbient);
 }
 
 }  // namespace engine

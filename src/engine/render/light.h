@@ -6,6 +6,7 @@
 //   _LightColor      colour times intensity
 //   _AmbientSky, _AmbientGround   ambient from above and below, blended by the normal's height
 //   _FogColor, _FogDensity        exponential fog by distance from the camera (density 0: none)
+//   _MoonColor, _NightAmbient     what the light and the ambient become by night ("_switchNight" at 1)
 
 #include "engine/core/maths.h"
 #include "engine/scene/component.h"
@@ -26,6 +27,10 @@ class Light : public Component {
   Color ambientGround{0.42f, 0.38f, 0.34f, 1};
   Color fogColor{0.8f, 0.88f, 0.95f, 1};
   float fogDensity = 0;  ///< per metre
+  /// By night: the moon's colour times its intensity, and the ambient under it. Dim and blue, never black; a
+  /// table-top scene seen in a lit room wants a brighter moon than a walk-in one under its own night sky.
+  Color moonColor{0.32f, 0.37f, 0.57f, 1};
+  Color nightAmbient{0.17f, 0.21f, 0.37f, 1};
 
   /// Sets the global shader properties above from the first active light of `engine`'s scenes, or the defaults.
   static void ApplyGlobals(Engine& engine);

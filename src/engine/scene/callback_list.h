@@ -7,7 +7,8 @@
 //    {"target": "./Panel", "component": "Fader", "method": "SetVisible", "arg": false},
 //    {"asset": "TagManager", "method": "Init"}]
 //
-// Targets that are gone are skipped. Binding checks every name when the content loads.
+// Targets that are gone are skipped, and so are entries that code holds off for a while. Binding checks every name
+// when the content loads.
 
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ struct CallbackEntry {
   const MethodInfo* method = nullptr;
   Arguments arguments = Arguments::None;
   std::shared_ptr<void> constant;
+  /// How many run-time owners hold the entry off; it is skipped while any does. Each owner gives back its own
+  /// hold, so that several of them on one list never lose the entry or switch it on for one another.
+  int heldOff = 0;
 };
 
 /// Reads one list and binds it once its targets exist; `signature` is the list's argument types.
@@ -42,7 +46,7 @@ class CallbackList {
   void Invoke(Args... args) const {
     for (const CallbackEntry& entry : entries) {
       Object* target = ObjectTable::FindCurrent(entry.target);
-      if (!target || !entry.method) continue;
+      if (!target || !entry.method || entry.heldOff > 0) continue;
       switch (entry.arguments) {
         case CallbackEntry::Arguments::Given: {
           const void* arguments[] = {static_cast<const void*>(&args)..., nullptr};

@@ -334,7 +334,8 @@ TEST_F(MeshScene, ADrawerBehindTheSceneShowsOnlyWhereTheSceneIsEmpty) {
   renderer.RemoveDrawer(behind);
 }
 
-// The global "_switchNight" turns daylight into moonlight: a white lit cube darkens and turns blue, but stays seen.
+// The global "_switchNight" turns daylight into moonlight: a white lit cube darkens and turns blue, but stays seen,
+// and as bright as the light's moon and night ambient make it.
 TEST_F(MeshScene, NightTurnsTheLightIntoMoonlight) {
   SceneObject* sun = game.Engine().CreateObject("Sun");
   sun->localRotation = maths::Euler({30, 20, 0});
@@ -344,10 +345,14 @@ TEST_F(MeshScene, NightTurnsTheLightIntoMoonlight) {
   const Rgb day = RgbAt(Shot(), 270, 480);
   ShaderGlobals::Current().SetFloat("_switchNight", 1);
   const Rgb night = RgbAt(Shot(), 270, 480);
+  light->moonColor = Color{0.6f, 0.6f, 0.7f, 1};
+  light->nightAmbient = Color{0.3f, 0.3f, 0.4f, 1};
+  const Rgb brightNight = RgbAt(Shot(), 270, 480);
   ShaderGlobals::Current().SetFloat("_switchNight", 0);
   EXPECT_LT(night.r + night.g + night.b, (day.r + day.g + day.b) * 2 / 3) << "darker";
   EXPECT_GT(night.b, night.r) << "bluer";
   EXPECT_GT(night.b, 40) << "never black";
+  EXPECT_GT(brightNight.r, night.r + 40) << "the light's own moon and night ambient";
 }
 
 // A layer's cull distance stops drawing its objects beyond it (scaled with the camera, as the clip planes are);

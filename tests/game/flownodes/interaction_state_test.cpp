@@ -62,6 +62,15 @@ class InteractionStateTest : public ::testing::Test {
                                        authored + R"(},
         {"$type": "ButtonInteractionStateHandle", "_interactionStateAssetProvider": "States", "_buttonToSet": "Odd",
          "_interactionList": [)" + Reaction("Free", "free") +
+                                       R"(]}]},
+      {"name": "Shared", "components": [{"$type": "RectTransform"}, {"$type": "Button", "onClick": )" +
+                                       authored + R"(},
+        {"$type": "ButtonInteractionStateHandle", "_interactionStateAssetProvider": "States", "_buttonToSet": "Shared",
+         "_interactionList": [)" + Reaction("Guided", "one") +
+                                       R"(]},
+        {"$type": "ButtonInteractionStateHandle", "_interactionStateAssetProvider": "States", "_buttonToSet": "Shared",
+         "_interactionList": [)" + Reaction("Guided", "two") +
+                                       ", " + Reaction("Other", "other") +
                                        R"(]}]}
     ]})");
     game.Start();
@@ -117,6 +126,21 @@ TEST_F(InteractionStateTest, AnItemForTheDefaultStateSilencesTheControlThereAndL
   EXPECT_TRUE(game.Logged("Used interactfromstate when no one is available. This should not happen.", engine::LogLevel::Error));
   Change("Guided");
   EXPECT_EQ(Press("Odd"), Calls{"authored"});
+}
+
+TEST_F(InteractionStateTest, TwoHandlersOnOneControlKeepItsAuthoredCallbacksOffWhileEitherReacts) {
+  const struct {
+    const char* state;
+    Calls ran;
+  } cases[] = {
+      {"Guided", {"one", "two"}}, {"Other", {"other"}},  // the first lets go; the second still holds the authored ones off
+      {"Free", {"authored"}},     {"Guided", {"one", "two"}}, {"Free", {"authored"}},
+  };
+  for (const auto& c : cases) {
+    Change(c.state);
+    EXPECT_EQ(Press("Shared"), c.ran) << c.state;
+  }
+  EXPECT_EQ(game.Errors(), 0);
 }
 
 TEST_F(InteractionStateTest, AMissingStateChangesNothingAndAHandlerEnabledLaterIsWiredForTheCurrentState) {

@@ -25,7 +25,8 @@ namespace {
 
 using Album = nelva::UI_Popup_TravelGuide_AlbumController;
 
-/// A phone whose storage permission is refused until the test allows it, and whose gallery keeps what it is given.
+/// A phone whose storage permission is refused until the test allows it, and whose gallery keeps what it is given
+/// unless the test makes it fail.
 class FakePhone : public device::Permissions, public device::Gallery {
  public:
   bool IsHeld(std::string_view) const override { return held; }
@@ -36,9 +37,14 @@ class FakePhone : public device::Permissions, public device::Gallery {
   void SavePng(engine::Image picture, std::string_view name, engine::Callback<bool, const std::string&> done) override {
     saved.push_back(std::string(name));
     savedWidth = picture.width;
-    done(true, "Pictures/" + std::string(name) + ".png");
+    if (failure.empty()) {
+      done(true, "Pictures/" + std::string(name) + ".png");
+    } else {
+      done(false, failure);
+    }
   }
   bool held = false;
+  std::string failure;  ///< what the gallery answers instead of saving
   int requests = 0;
   int savedWidth = 0;
   std::vector<std::string> saved;
@@ -267,6 +273,16 @@ TEST_F(PhotosTest, AGallerySaveWaitsForThePermissionAndIsTriedAgainAtEachResume)
   focus->Raise(nelva::AppFocusMode::FOCUSED);
   game.Frame();
   EXPECT_EQ(phone.saved.size(), 1u) << "a save that succeeded is not tried again";
+
+  // A gallery that fails says why in the log; the save waits for the next resume as for the permission.
+  phone.failure = "no space left on the device";
+  game.Asset<nelva::StringGameEvent>("ShowPhoto")->Raise(std::string("photo_10.jpg"));
+  game.Frame();
+  game.Asset<nelva::GameEvent>("Download")->Raise();
+  game.Frame(2);
+  EXPECT_TRUE(game.Logged("could not save the photo to the gallery: no space left on the device", engine::LogLevel::Warning));
+  EXPECT_TRUE(album->CheckOnResume());
+  EXPECT_EQ(Stack().front(), "Card");
 }
 
 TEST(AlbumScale, AThumbnailIsAQuarterOfEachSideAndKeepsItsColours) {

@@ -206,6 +206,22 @@ TEST_F(InputTest, EveryTapRaisesTheTapEventAndTouchesWhatItHit) {
   EXPECT_EQ(taps.raised.size(), 5u);
 }
 
+TEST_F(InputTest, AnEventOfAnotherTypeIsAWiringErrorReportedOnce) {
+  game.Load("main");
+  game.Frame();
+  auto* tap = Controller<nelva::TapGestureController>("Input/Tap");
+  tap->OnGestureRegistered = game.Asset<nelva::Vector2FloatGameEvent>("Pinched");
+  Tap(kMiddle);
+  Tap(kMiddle);
+  EXPECT_TRUE(taps.raised.empty());
+  EXPECT_TRUE(pinches.raised.empty()) << "the wrong event is not raised either";
+  EXPECT_EQ(game.Errors(), 1);
+  EXPECT_TRUE(game.Logged(
+      "Input/Tap (TapGestureController): OnGestureRegistered is Pinched of type com.ZEK.GameEvents.Vector2FloatGameEvent, "
+      "but this controller raises a com.ZEK.GameEvents.Vector2BoolGameEvent",
+      engine::LogLevel::Error));
+}
+
 TEST_F(InputTest, InterfaceNamesDecideWhetherATapReachesTheWorld) {
   game.Load("main");
   game.Frame();

@@ -57,7 +57,8 @@ class PortalTest : public ::testing::Test {
     game.Write("scenes/main.json", R"({"objects": [
       {"name": "Door", "components": [
         {"$type": "Engine.Physics.BoxCollider", "isTrigger": true, "size": [2, 3, 1]},
-        {"$type": "PortalViewManager", "onPortalCrossed": "Crossed"}]},
+        {"$type": "PortalViewManager", "onPortalCrossed": "Crossed", "hiddenInside": ["Door/Frame"]}],
+       "children": [{"name": "Frame"}]},
       {"name": "Floor", "position": [0, -1.6, 0], "components": [
         {"$type": "Engine.Physics.BoxCollider", "size": [30, 0.4, 30]}]},
       {"name": "Eye", "position": [0, 0, -2], "components": [
@@ -90,9 +91,10 @@ class PortalTest : public ::testing::Test {
 };
 
 // The door raises outside once as it wakes; then the crossing changes only while the camera's collider touches
-// its trigger, once per change however long it stays there.
+// its trigger, once per change however long it stays there. Its frame shows only from outside.
 TEST_F(PortalTest, TheCameraIsInsideOnceItPassesThroughTheDoorsTrigger) {
   engine::SceneObject* eye = game.FindObject("Eye");
+  const engine::SceneObject* frame = game.FindObject("Door/Frame");
   game.Frame(5);
   EXPECT_EQ(crossings.values, std::vector<bool>({false})) << "behind the door, out of its trigger";
 
@@ -112,9 +114,11 @@ TEST_F(PortalTest, TheCameraIsInsideOnceItPassesThroughTheDoorsTrigger) {
   eye->localPosition = {0, 0, 3};  // out of the trigger: nothing changes
   game.Frame(3);
   EXPECT_EQ(crossings.values, std::vector<bool>({false, true}));
+  EXPECT_FALSE(frame->ActiveSelf()) << "inside, the frame would fill the view";
   eye->localPosition = {0, 0, -0.3f};
   game.Frame(3);
   EXPECT_EQ(crossings.values, std::vector<bool>({false, true, false}));
+  EXPECT_TRUE(frame->ActiveSelf());
 }
 
 // The camp is drawn through the door outside and everywhere inside, its particle effects with it; a material

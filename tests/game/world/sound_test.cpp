@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "device/haptics.h"
 #include "device/preferences.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
@@ -159,6 +160,15 @@ constexpr const char* kScene = R"({"objects": [
     "_sendSoundEvent": "PlaySound", "data": "FeedbackTable"}]}
 ]})";
 
+/// A vibration motor that only remembers whether it is held.
+class FakeHaptics : public device::Haptics {
+ public:
+  void Initialise() override { initialised = true; }
+  void Release() override { initialised = false; }
+  bool IsInitialised() const override { return initialised; }
+  bool initialised = false;
+};
+
 class SoundTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { nelva::RegisterGameTypes(); }
@@ -169,6 +179,7 @@ class SoundTest : public ::testing::Test {
     engine::Engine& engine = game.Start();
     engine.SetService<device::SoundEngine>(&sound);
     engine.SetService<device::Preferences>(&preferences);
+    engine.SetService<device::Haptics>(&haptics);
     manager = game.Asset<SoundManager>("Manager");
     game.Load("main");
   }
@@ -189,6 +200,7 @@ class SoundTest : public ::testing::Test {
   testing_support::TestGame game;
   FakeSoundEngine sound;
   FakePreferences preferences;
+  FakeHaptics haptics;
   SoundManager* manager = nullptr;
 };
 
@@ -379,6 +391,14 @@ TEST_F(SoundTest, FeedbackRecordsPostTheirSoundAndHotspotsTheirVoiceLines) {
   game.Asset<nelva::FeedBackTypeGameEvent>("Feedback")->Raise(nelva::FeedBack::FeedBackType::Success);
   EXPECT_TRUE(sound.Posted().empty());
   EXPECT_TRUE(game.Logged("Id feedback raised not found", engine::LogLevel::Warning));
+
+  // The device is held exactly while the wrapper listens, again after a disable.
+  EXPECT_TRUE(haptics.initialised);
+  engine::SceneObject* wrapper = game.FindObject("Haptics");
+  wrapper->SetActive(false);
+  EXPECT_FALSE(haptics.initialised);
+  wrapper->SetActive(true);
+  EXPECT_TRUE(haptics.initialised);
 
   const auto* hotspots = game.Asset<nelva::HotspotsSoundConfig>("HotspotSounds");
   const Ref<nelva::HotSpotGameItem> lion = game.Asset<nelva::HotSpotGameItem>("Lion");

@@ -1,7 +1,5 @@
 #include "game/flownodes/interaction/interaction_state_handler.h"
 
-#include <utility>
-
 #include "engine/content/describe.h"
 #include "engine/core/log.h"
 
@@ -48,13 +46,9 @@ void InteractionStateHandler::AddNewInteractions(ControlCallbacks callbacks) {
 
 void InteractionStateHandler::SetDefaultBehaviourActive(bool b, ControlCallbacks callbacks) {
   if (b == !authoredOff_) return;
-  if (b) {
-    callbacks.authored.entries = std::move(switchedOff_);
-    switchedOff_.clear();
-  } else {
-    switchedOff_ = std::move(callbacks.authored.entries);
-    callbacks.authored.entries.clear();
-  }
+  // Each handler holds the entries off on its own account: another handler on the same control switching them
+  // on again does not undo this one's hold.
+  for (engine::CallbackEntry& entry : callbacks.authored.entries) entry.heldOff += b ? -1 : 1;
   authoredOff_ = !b;
 }
 

@@ -4,6 +4,7 @@
 // any other state the authored callbacks run as usual. The handler adds its press action to the control's code
 // callbacks, once whatever the number of items for the state, and takes it away again on the next rewiring.
 // A handler wires itself for the current state when enabled, before it registers; disabled, it keeps its wiring.
+// Several handlers may share a control: its authored callbacks run only when none of them reacts to the state.
 
 #include <vector>
 
@@ -49,14 +50,14 @@ class InteractionStateHandler : public engine::Component {
   void OnDisabled() override;
 
   void AddNewInteractions(ControlCallbacks callbacks);
-  /// Switches the authored callbacks on (true) or off for the run; switched off, they are kept aside unchanged.
+  /// Switches the authored callbacks on (true) or off for the run. They stay off while any handler of the control
+  /// holds them off.
   void SetDefaultBehaviourActive(bool b, ControlCallbacks callbacks);
 
  private:
   bool ReactsTo(const InteractionStateModeItem& item) const;
 
-  std::vector<engine::CallbackEntry> switchedOff_;
-  bool authoredOff_ = false;
+  bool authoredOff_ = false;  ///< this handler holds the authored callbacks off
 };
 
 class ButtonInteractionStateHandle : public InteractionStateHandler {

@@ -1,6 +1,7 @@
 #include "game/items/careers/character_config.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/content/describe.h"
 #include "game/foundation/common/extension_methods.h"
@@ -50,6 +51,7 @@ void CharacterConfig::OnDisabled() {
   selectCharacter_Evt.RemoveEventListener({this, &CharacterConfig::OnCharacterSelectedReaction});
   OnDressableEntityCompleted.RemoveEventListener({this, &CharacterConfig::OnDressableEntityCompletedReaction});
   followingDressings_ = false;
+  Forget();
 }
 
 void CharacterConfig::Init() {
@@ -72,6 +74,8 @@ void CharacterConfig::Forget() {
   outfit = nullptr;
   icon = nullptr;
   thumbnail = nullptr;
+  std::exchange(iconLoad_, {}).ReleaseAsset();
+  std::exchange(thumbnailLoad_, {}).ReleaseAsset();
 }
 
 void CharacterConfig::SetCareer(engine::Ref<NVPresetGameItem> preset) {
@@ -119,16 +123,21 @@ void CharacterConfig::OnDressableEntityCompletedReaction(engine::Ref<DressableEn
 // NOLINTEND(performance-unnecessary-value-param)
 
 void CharacterConfig::RefreshInfo() {
+  // Each picture holds one load while it is the record's: the earlier one goes back once the new one is taken.
+  engine::AssetReference earlierIcon = std::exchange(iconLoad_, {});
   if (OutfitGameItem* career = currentCareer.Get()) {
-    engine::AssetReference reference = career->Icon();
+    iconLoad_ = career->Icon();
     Changed();
-    ExtensionMethods::LoadReferencedAsset<engine::ui::Sprite>(reference, {this, &CharacterConfig::IconArrived});
+    ExtensionMethods::HoldReferencedAsset<engine::ui::Sprite>(iconLoad_, {this, &CharacterConfig::IconArrived});
   }
+  earlierIcon.ReleaseAsset();
+  engine::AssetReference earlierThumbnail = std::exchange(thumbnailLoad_, {});
   if (NVPresetGameItem* preset = outfit.Get()) {
-    engine::AssetReference reference = preset->Thumbnail();
+    thumbnailLoad_ = preset->Thumbnail();
     Changed();
-    ExtensionMethods::LoadReferencedAsset<engine::ui::Sprite>(reference, {this, &CharacterConfig::ThumbnailArrived});
+    ExtensionMethods::HoldReferencedAsset<engine::ui::Sprite>(thumbnailLoad_, {this, &CharacterConfig::ThumbnailArrived});
   }
+  earlierThumbnail.ReleaseAsset();
 }
 
 namespace {

@@ -6,11 +6,13 @@
 //
 // The record is empty until `Init` and after `Reset`. A picture that arrives after the record has moved on to
 // another career or outfit is dropped, so that the record never shows the picture of what was worn before. The
-// careers service, the spawner and the catalogue are authored; the events may be unset.
+// careers service, the spawner and the catalogue are authored; the events may be unset. The record holds one
+// load of each picture it shows and gives it back when it moves on, forgets, or is unloaded.
 
 #include <string>
 #include <vector>
 
+#include "engine/content/asset_reference.h"
 #include "engine/core/maths.h"
 #include "engine/core/ref.h"
 #include "engine/ui/sprite.h"
@@ -82,6 +84,8 @@ class CharacterConfig : public engine::Asset {
   void Forget();
 
   bool followingDressings_ = false;
+  engine::AssetReference iconLoad_;       ///< the icon load held by the record, if any
+  engine::AssetReference thumbnailLoad_;  ///< the thumbnail load held by the record, if any
 };
 
 }  // namespace nelva

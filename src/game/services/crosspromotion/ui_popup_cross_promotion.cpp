@@ -102,7 +102,8 @@ void UI_Popup_CrossPromotion::OnDestroyed() {
 void UI_Popup_CrossPromotion::CheckArrows(int currentPage) {
   const int pages = static_cast<int>(m_CrossElements.size());
   SetActive(_leftArrow, currentPage != 0);
-  SetActive(_rightArrow, currentPage == 0 || currentPage + 1 != pages);
+  // Only a page that has one after it shows the right arrow, so a single page shows none.
+  SetActive(_rightArrow, currentPage + 1 < pages);
 }
 
 void UI_Popup_CrossPromotion::ShowChildLock(engine::Ref<CrossPromotionApp> app) {

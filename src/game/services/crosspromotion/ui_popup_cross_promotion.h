@@ -60,6 +60,7 @@ class UI_Popup_CrossPromotion : public engine::Component {
   static void Describe(engine::TypeBuilder<UI_Popup_CrossPromotion>& type);
 
   void ShowChildLock(engine::Ref<CrossPromotionApp> app);
+  /// The left arrow shows on every page but the first, the right one on every page but the last.
   void CheckArrows(int currentPage);
 
   BoolGameEventHandle OnChildLockTried;

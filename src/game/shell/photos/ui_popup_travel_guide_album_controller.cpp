@@ -259,6 +259,8 @@ void Album::HandleOnSaveImage(bool saved, const std::string& message) {
     engine::Log::Info("{} saved the photo to {}", DebugName(), message);
     Navigate(savePhotoPopUp);
   } else {
+    // What failed is only in the message: the player sees the storage popup, the log sees why.
+    engine::Log::Warning("{} could not save the photo to the gallery: {}", DebugName(), message);
     ShowAlbumSettings();
   }
 }

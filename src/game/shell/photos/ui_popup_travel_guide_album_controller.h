@@ -6,8 +6,8 @@
 // (after the storage permission, explained by a popup of its own, then asked of the player) or to delete it.
 //
 // The gallery is the device's (device::Gallery); without one nothing is saved. Without a permission service the
-// storage permission counts as held. A save that waits for the permission, or that failed, is tried again at every
-// resume until it succeeds or the album goes.
+// storage permission counts as held. A save that waits for the permission, or that failed (logged as a warning
+// with the gallery's reason), is tried again at every resume until it succeeds or the album goes.
 
 #include <string>
 #include <vector>

@@ -6,14 +6,17 @@
 // A controller's callbacks do nothing while `gestureEnabled` is false. That flag follows the component's
 // enabled state and the optional enabling event `OnGestureEnabled`. The event a controller raises is
 // `OnGestureRegistered`, read as the controller's own event type. Without one, the controller logs that it
-// would raise it.
+// would raise it; an event of another type is reported once as an error and raises nothing.
 
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/content/describe.h"
 #include "engine/core/errors.h"
+#include "engine/core/log.h"
 #include "engine/core/ref.h"
+#include "engine/core/type.h"
 #include "engine/input/gesture_recognizers.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/component.h"
@@ -104,14 +107,24 @@ class GestureController : public GestureControllerBase {
     if (recognizer) recognizer->SetEnabled(false);
   }
 
-  /// The controller's event as type E; null when none is set or it is of another type.
+  /// The controller's event as type E; null when none is set or it is of another type. An event of another type
+  /// is a wiring mistake: the first gesture that meets it logs an error naming both types.
   template <class E>
-  E* Registered() const {
-    return dynamic_cast<E*>(OnGestureRegistered.Get());
+  E* Registered() {
+    GameEventBase* set = OnGestureRegistered.Get();
+    auto* event = dynamic_cast<E*>(set);
+    if (set && !event && !wrongEventReported_) {
+      wrongEventReported_ = true;
+      engine::Log::Error("{}: OnGestureRegistered is {} of type {}, but this controller raises a {}", DebugName(), set->Name(),
+                         set->Type() ? set->Type()->name : engine::Demangle(typeid(*set)), engine::TypeOf<E>().name);
+    }
+    return event;
   }
 
  private:
   void StateUpdated(engine::GestureRecognizer& gesture) { GestureCallback(static_cast<T&>(gesture)); }
+
+  bool wrongEventReported_ = false;
 };
 
 /// A tap: raises the tap event with its position and whether a ray from the main camera hit `touchableLayer`

@@ -12,7 +12,8 @@ void PortalViewManager::Describe(engine::TypeBuilder<PortalViewManager>& type) {
       .Field("onPortalCrossed", &PortalViewManager::onPortalCrossed)
       .Field("playerIsInside", &PortalViewManager::playerIsInside)
       .Field("doorObject", &PortalViewManager::doorObject)
-      .Field("cameraObject", &PortalViewManager::cameraObject);
+      .Field("cameraObject", &PortalViewManager::cameraObject)
+      .Field("hiddenInside", &PortalViewManager::hiddenInside);
 }
 
 bool PortalViewManager::IsInFront(const engine::SceneObject& referenceTransform, const engine::SceneObject& other) {
@@ -44,6 +45,9 @@ void PortalViewManager::OnTriggerStay(engine::Collider& other) {
 }
 
 void PortalViewManager::Raise(bool inside) {
+  for (const engine::Ref<engine::SceneObject>& part : hiddenInside) {
+    if (engine::SceneObject* object = part.Get()) object->SetActive(!inside);
+  }
   if (BoolGameEvent* crossed = onPortalCrossed.Get()) crossed->Raise(inside);
 }
 

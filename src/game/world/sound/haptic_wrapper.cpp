@@ -15,11 +15,12 @@ void HapticWrapper::Describe(engine::TypeBuilder<HapticWrapper>& type) {
       .Method("ActivateHaptic", &HapticWrapper::ActivateHaptic);
 }
 
-void HapticWrapper::OnWake() {
+// The device is held while the wrapper listens: taken when enabled (the first time right after waking), so that
+// a wrapper enabled again after a disable does not answer on a released device.
+void HapticWrapper::OnEnabled() {
   if (device::Haptics* haptics = engine::Engine::Current().Service<device::Haptics>()) haptics->Initialise();
+  _feedBackIdGameEvent.AddEventListener({this, &HapticWrapper::ActivateHaptic});
 }
-
-void HapticWrapper::OnEnabled() { _feedBackIdGameEvent.AddEventListener({this, &HapticWrapper::ActivateHaptic}); }
 
 void HapticWrapper::OnDisabled() {
   _feedBackIdGameEvent.RemoveEventListener({this, &HapticWrapper::ActivateHaptic});

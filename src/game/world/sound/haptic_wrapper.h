@@ -1,7 +1,7 @@
 #pragma once
 // Answers feedback requests: the first record of its table for the requested kind posts its sound (through the
 // send-sound request, on this object). The vibration itself waits for the device to play patterns; until then
-// the wrapper only starts the phone's haptics when it wakes and releases them when disabled. A kind without a
+// the wrapper only holds the phone's haptics while it is enabled and releases them when disabled. A kind without a
 // record logs a warning. The request event, the send-sound event and the table may be null; the haptics service
 // is null in most tests.
 
@@ -26,7 +26,6 @@ class HapticWrapper : public engine::Component {
   engine::Ref<FeedBack> data;
 
  protected:
-  void OnWake() override;
   void OnEnabled() override;
   void OnDisabled() override;
 };

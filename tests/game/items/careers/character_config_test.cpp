@@ -1,10 +1,12 @@
 // The selected-character record: a choice takes the first career outfit of the child's definition, a finished
-// dressing of the chosen child the first worn outfit preset, and anything else leaves the record as it was.
+// dressing of the chosen child the first worn outfit preset, and anything else leaves the record as it was. The
+// pictures it shows stay loaded exactly as long as it shows them.
 
 #include "game/items/careers/character_config.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/content/asset_reference.h"
 #include "game/foundation/events/game_event_handle.h"
 #include "game/items/characters/characters_content.h"
 #include "game/items/characters/game_character.h"
@@ -80,6 +82,10 @@ TEST_F(CharacterConfigTest, AChoiceTakesTheFirstCareerOutfitOfTheDefinitionAndIt
   EXPECT_EQ(config->Icon().Get(), Item<engine::ui::Sprite>("IconA"));
   EXPECT_EQ(config->Thumbnail().Get(), nullptr) << "the outfit has no thumbnail";
   EXPECT_EQ(config->CareerNameKey(), "LABELTEXT_CAREER_A");
+  const engine::AssetReference iconLoads("IconA");
+  EXPECT_EQ(iconLoads.LoadCount(), 1) << "the record holds the icon it shows";
+  config->RefreshInfo();
+  EXPECT_EQ(iconLoads.LoadCount(), 1) << "a refresh takes the icon again and gives the earlier load back";
 
   const int raised = counter->count;
   EXPECT_GT(raised, 0);
@@ -93,6 +99,7 @@ TEST_F(CharacterConfigTest, AChoiceTakesTheFirstCareerOutfitOfTheDefinitionAndIt
   config->Reset();
   EXPECT_EQ(config->CharacterName(), "");
   EXPECT_EQ(config->Icon().Get(), nullptr);
+  EXPECT_EQ(iconLoads.LoadCount(), 0) << "a forgotten record gives its pictures back";
 }
 
 TEST_F(CharacterConfigTest, OnlyTheChosenChildsDressingWithATaggedOutfitMovesTheCareer) {

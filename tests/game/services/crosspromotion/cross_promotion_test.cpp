@@ -177,6 +177,10 @@ TEST_F(CrossPromotionTest, ArrowsFollowThePage) {
     EXPECT_EQ(left.ActiveSelf(), leftShown) << page;
     EXPECT_EQ(right.ActiveSelf(), rightShown) << page;
   }
+  popup.m_CrossElements.resize(1);
+  popup.CheckArrows(0);
+  EXPECT_FALSE(left.ActiveSelf());
+  EXPECT_FALSE(right.ActiveSelf()) << "a single page has no page to go to";
 }
 
 }  // namespace
