@@ -2,7 +2,8 @@
 // The deep scrim of a popup that opens both on its own and over another popup: the small hotspot card is a light
 // banner over the world, but over the next-career popup it must hide that popup and its close button, as every
 // stacked popup does. `scrim` (a child of the view) shows while another popup lies beneath the one whose view this
-// component is on, and is hidden otherwise; it is looked at when the popup is about to show and whenever a window hides.
+// component is on, and is hidden otherwise; it is looked at as the popup is about to show and whenever a window
+// hides.
 
 #include "engine/content/describe.h"
 #include "engine/core/ref.h"
