@@ -34,7 +34,13 @@ void GameCharacter::Load(engine::Ref<CharacterDefinitionAsset> charDef, LoadCall
 }
 
 void GameCharacter::SetVisible(bool v) {
-  if (SkinnedRendererPlugin* visibility = _skinnedMeshPlugin.Get()) visibility->SetVisible(v);
+  SkinnedRendererPlugin* visibility = _skinnedMeshPlugin.Get();
+  if (!visibility) return;
+  visibility->SetVisible(v);
+  // The garments are worn on the dressing plug-in's object, beside the body: they show and hide with it.
+  if (DressableEntity* dressable = _dressablePlugin.Get()) {
+    SkinnedRendererPlugin::MoveToLayer(dressable->Owner(), visibility->_currentLayer);
+  }
 }
 
 void GameCharacter::OnWake() { OnCharacterWake(); }

@@ -1,7 +1,8 @@
 #pragma once
 // The unit of a dressable character: it knows its kind, is listed in its character list exactly while enabled
 // (so a disabled character is never found there), and loads itself from a character definition by dressing.
-// `Load` hides the character before it dresses; only an explicit `SetVisible(true)` shows it again. Each time it
+// `Load` hides the character before it dresses; only an explicit `SetVisible(true)` shows it again. Hiding moves
+// the body and what the dressing plug-in's object wears to the invisible layer. Each time it
 // is enabled it first registers and then feeds its plug-ins. The dressing and visibility plug-ins are authored;
 // a character without them is an authoring fault, and what needs them is then skipped. The list may be null.
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/items/characters/game_character.h"
 #include "game/windows/window_manager.h"
 
 namespace nelva {
@@ -51,6 +52,18 @@ void TagsChangerOnWindowActionsListener::Describe(engine::TypeBuilder<TagsChange
       .Field("OnAddTagsRequest", &TagsChangerOnWindowActionsListener::OnAddTagsRequest)
       .Field("OnRemoveTagsRequest", &TagsChangerOnWindowActionsListener::OnRemoveTagsRequest)
       .Field("tagsToChange", &TagsChangerOnWindowActionsListener::tagsToChange);
+}
+
+void CharactersHiderOnWindowActionsListener::Describe(engine::TypeBuilder<CharactersHiderOnWindowActionsListener>& type) {
+  type.Base<OnWindowActionsListener>().Field("characters", &CharactersHiderOnWindowActionsListener::characters);
+}
+
+void CharactersHiderOnWindowActionsListener::SetVisible(bool visible) const {
+  const GameCharacterListAsset* list = characters.Get();
+  if (!list) return;
+  for (const engine::Ref<GameCharacter>& character : list->items) {
+    if (GameCharacter* live = character.Get()) live->SetVisible(visible);
+  }
 }
 
 }  // namespace nelva

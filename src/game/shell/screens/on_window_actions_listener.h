@@ -1,7 +1,7 @@
 #pragma once
 // Reacts while chosen windows are shown: `OnWindowShown` comes when one of `windowsToReact` is about to show,
 // `OnWindowHidden` when it has been hidden. The base does nothing with them; the variants set an animator flag
-// for the time the window shows, or add tags then and remove them after.
+// for the time the window shows, add tags then and remove them after, or hide the characters meanwhile.
 
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/describe.h"
 #include "engine/scene/component.h"
+#include "game/items/characters/game_character_list_asset.h"
 #include "game/items/tags/tags_game_event.h"
 #include "game/windows/window.h"
 #include "game/windows/window_id_asset.h"
@@ -66,6 +67,22 @@ class TagsChangerOnWindowActionsListener : public OnWindowActionsListener {
   void Raise(const engine::Ref<TagsGameEvent>& request) {
     if (request && !tagsToChange.empty()) request->Raise(TagList(tagsToChange));
   }
+};
+
+/// Hides every listed character while one of the windows shows, and shows them again once it has been hidden: the
+/// chosen child stands where the content will be put, under the pointer that places it, until it is placed.
+class CharactersHiderOnWindowActionsListener : public OnWindowActionsListener {
+ public:
+  static void Describe(engine::TypeBuilder<CharactersHiderOnWindowActionsListener>& type);
+
+  engine::Ref<GameCharacterListAsset> characters;
+
+ protected:
+  void OnWindowShown(trelvix::window_manager::Window*) override { SetVisible(false); }
+  void OnWindowHidden(trelvix::window_manager::Window*) override { SetVisible(true); }
+
+ private:
+  void SetVisible(bool visible) const;
 };
 
 }  // namespace nelva

@@ -12,6 +12,7 @@ void RegisterScreenTypes() {
   engine::Register<OnWindowActionsListener>("NelvaTravel.UI.OnWindowActionsListener");
   engine::Register<AnimBoolSetterOnWindowActionsListener>("NelvaTravel.UI.AnimBoolSetterOnWindowActionsListener");
   engine::Register<TagsChangerOnWindowActionsListener>("NelvaTravel.UI.TagsChangerOnWindowActionsListener");
+  engine::Register<CharactersHiderOnWindowActionsListener>("NelvaTravel.UI.CharactersHiderOnWindowActionsListener");
   engine::Register<GameStatePopUpCloser>("NelvaTeam.GameStateSystem.GameStatePopUpCloser");
   engine::Register<OpenPopUpCloser>("NelvaTeam.GameStateSystem.OpenPopUpCloser");
   engine::Register<OpenedPopupCloserPlusDayNight>("NelvaTeam.GameStateSystem.OpenedPopupCloserPlusDayNight");

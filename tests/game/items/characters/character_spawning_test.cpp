@@ -52,6 +52,12 @@ TEST_F(CharacterSpawningTest, ASpawnedCharacterIsHiddenUntilShownAndReportedOnce
   EXPECT_EQ(BodyLayer(hero), 9) << "dressing does not show it";
   hero->SetVisible(true);
   EXPECT_EQ(BodyLayer(hero), 3);
+  engine::SceneObject* cap = hero->Owner().Find("Dress/cap");
+  ASSERT_NE(cap, nullptr);
+  EXPECT_EQ(cap->layer, 3) << "what it wears shows with the body";
+  hero->SetVisible(false);
+  EXPECT_EQ(cap->layer, 9) << "and hides with it";
+  hero->SetVisible(true);
   EXPECT_EQ(hero->characterType(), Type::PLAYER_CONTROLLED);
   EXPECT_EQ(hero->CharacterDefinition().Get(), game.Asset<CharacterDefinitionAsset>("PlayerDefinition"));
 
