@@ -1,7 +1,8 @@
 // nelva_navmesh: bakes the walking meshes of scenes, to be stored beside them.
 //   nelva_navmesh CONTENT BUILT SCENE...
 // Each scene of the content folder CONTENT (with the files made from recipes in BUILT) is loaded as the game loads
-// it, and the meshes of its NavMeshSurface components are baked and written to BUILT/scenes/SCENE.navmesh.
+// it after start-up, and the meshes of its NavMeshSurface components are baked and written to
+// BUILT/scenes/SCENE.navmesh.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/navigation/stored_nav_mesh.h"
 #include "engine/scene/engine.h"
+#include "game/items/tags/tag_manager_asset.h"
 #include "game/register_game_types.h"
 
 namespace {
@@ -26,7 +28,8 @@ bool BakeScene(engine::Engine& engine, const std::string& scene, const std::file
   std::vector<engine::StoredNavMesh> bakes;
   for (engine::NavMeshSurface* surface : engine.FindAll<engine::NavMeshSurface>()) {
     if (surface->Owner().GetScene() != loaded) continue;
-    engine::StoredNavMesh bake = surface->Bake();
+    // The mesh that the load baked, as the game's load bakes it: the scenery as its objects have woken.
+    engine::StoredNavMesh bake = surface->ToStore();
     if (!bake.bytes.empty()) bakes.push_back(std::move(bake));
   }
   const std::filesystem::path file = built / engine::StoredNavMeshFile(scene);
@@ -49,6 +52,8 @@ int main(int argc, char** argv) {
   nelva::RegisterGameTypes();
   try {
     engine::Engine engine(argv[1], argv[2]);
+    // The tags as the game's start-up leaves them: the tagged animals show, and stand in the way.
+    if (auto* tags = engine.assets.Find<nelva::TagManagerAsset>("Tags")) tags->Init();
     for (int i = 3; i < argc; ++i) {
       if (!BakeScene(engine, argv[i], argv[2])) return 1;
     }

@@ -402,6 +402,7 @@ std::unique_ptr<BakedNavMesh> BakedNavMesh::FromBake(const NavMeshSource& source
   }
   baked->query = dtAllocNavMeshQuery();
   if (!baked->query || dtStatusFailed(baked->query->init(baked->mesh, kMaxNodes))) return nullptr;
+  baked->bytes.assign(bytes.begin(), bytes.end());
   float bmin[3], bmax[3];
   if (!GridBounds(source, settings, bmin, bmax)) return nullptr;
 

@@ -85,6 +85,8 @@ class BakedNavMesh {
   NavMeshBuildSettings settings;
   float cellHeight = 0;
   std::uint32_t generation = 0;
+  std::uint64_t key = 0;             ///< Key() of what it was baked from, once its surface has set it
+  std::vector<unsigned char> bytes;  ///< what Bake made, as FromBake read it
 
  private:
   BakedNavMesh() = default;

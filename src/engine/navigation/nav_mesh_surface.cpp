@@ -166,10 +166,9 @@ NavMeshBuildSettings NavMeshSurface::Settings() const {
   return settings;
 }
 
-StoredNavMesh NavMeshSurface::Bake() const {
-  const NavMeshSource source = Source();
-  const NavMeshBuildSettings settings = Settings();
-  return {BakedNavMesh::Key(source, settings), BakedNavMesh::Bake(source, settings)};
+StoredNavMesh NavMeshSurface::ToStore() {
+  const BakedNavMesh* baked = Baked();
+  return baked ? StoredNavMesh{baked->key, baked->bytes} : StoredNavMesh{};
 }
 
 bool NavMeshSurface::BuildNavMesh() {
@@ -191,6 +190,7 @@ bool NavMeshSurface::BuildNavMesh() {
     Log::Warning("{}: nothing under it is walkable, so it has no navigation mesh", DebugName());
     return false;
   }
+  baked_->key = key;
   baked_->generation = NavMeshWorld::Current().NextGeneration();
   return true;
 }

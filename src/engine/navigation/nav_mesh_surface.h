@@ -49,8 +49,8 @@ class NavMeshSurface : public Component {
   bool HasNavMesh() { return Baked() != nullptr; }
   /// The current mesh, baked first if the bake is pending; null when there is none.
   const BakedNavMesh* Baked();
-  /// A fresh bake of the scene as it is, with its key, to be stored; nothing changes here.
-  StoredNavMesh Bake() const;
+  /// The current mesh (baked first if the bake is pending) with its key, as it is stored; empty when there is none.
+  StoredNavMesh ToStore();
 
  protected:
   void OnWake() override;

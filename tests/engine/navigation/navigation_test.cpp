@@ -389,14 +389,14 @@ TEST(Navigation, AStoredBakeIsReadWhileTheSceneryIsTheOneItWasBakedFrom) {
   std::vector<Vector3> fresh;
   {
     Field walled({wall});
-    bake = walled.game.Find<NavMeshSurface>("Ground")->Bake();
+    bake = walled.game.Find<NavMeshSurface>("Ground")->ToStore();
     fresh = PathAcross();
   }
   ASSERT_FALSE(bake.bytes.empty());
   ASSERT_GT(fresh.size(), 2u) << "round the wall";
   const std::uint64_t openKey = [] {
     Field open({});
-    return open.game.Find<NavMeshSurface>("Ground")->Bake().key;
+    return open.game.Find<NavMeshSurface>("Ground")->ToStore().key;
   }();
 
   struct Case {
