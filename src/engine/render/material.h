@@ -58,6 +58,10 @@ class Material : public Asset {
   /// A copy with the same shader and values, for one user to change. Needs a running engine. It lives until the
   /// engine stops unless its user removes it from the object table; refs to it then read as null.
   Material* Instantiate() const;
+  /// Prepares its textures and, when a renderer runs, its shader for meshes.
+  void Prepare() override { PrepareForMeshes(false); }
+  /// The same, for meshes drawn with bones when `skinned`.
+  void PrepareForMeshes(bool skinned);
 };
 
 /// Shader properties that every material sees, class-wide state of the running engine.
