@@ -108,10 +108,14 @@ float ShaderGlobals::GetFloat(const std::string& name, float fallback) const {
   return found == floats_.end() ? fallback : found->second;
 }
 
-void Material::PrepareForMeshes(bool skinned) {
+void Material::Prepare() {
   for (const MaterialTexture& texture : textures) {
     if (Texture* picture = texture.value.Get()) picture->Prepare();
   }
+}
+
+void Material::PrepareForMeshes(bool skinned) {
+  Prepare();
   if (Renderer* renderer = Engine::Current().Service<Renderer>()) renderer->Device().PrepareMeshShader(this, skinned);
 }
 
