@@ -4,8 +4,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
+#include "engine/content/asset.h"
 #include "engine/content/describe.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
@@ -161,6 +163,96 @@ TEST_F(SceneManagerTest, ASceneBeingUnloadedIsNoLongerOpenAndUnloadingAnAbsentOn
   EXPECT_TRUE(log->lines.empty());
   EXPECT_TRUE(Journal().empty());
   EXPECT_TRUE(Scenes().IsOpen("b"));
+  EXPECT_EQ(game.Errors(), 0);
+}
+
+/// An asset that notes in the journal when it is prepared.
+class Prepared : public Asset {
+ public:
+  static void Describe(TypeBuilder<Prepared>& type) { type.Base<Asset>(); }
+  void Prepare() override { Journal().push_back("prepare " + Name()); }
+};
+
+/// A component that names prepared assets.
+class Uses : public Component {
+ public:
+  static void Describe(TypeBuilder<Uses>& type) { type.Base<Component>().Field("assets", &Uses::assets); }
+  std::vector<Ref<Prepared>> assets;
+};
+
+/// The objects of the active scene, with their components' types and the assets they name, as one line.
+std::string Dump(const SceneObject& object) {
+  std::string line = object.Name() + "[";
+  for (const Ref<Component>& ref : object.Components()) {
+    line += typeid(*ref.Get()).name();
+    if (const auto* uses = dynamic_cast<const Uses*>(ref.Get())) {
+      for (const Ref<Prepared>& asset : uses->assets) line += " " + asset.Get()->Name();
+    }
+    line += ",";
+  }
+  line += "](";
+  for (const Ref<SceneObject>& child : object.Children()) line += Dump(*child.Get());
+  return line + ")";
+}
+
+std::string DumpActive(Engine& engine) {
+  std::string dump;
+  for (SceneObject* root : engine.scenes.Roots(engine.scenes.Active())) dump += Dump(*root);
+  return dump;
+}
+
+TEST(SceneLoading, ALoadPreparesWhatTheSceneAndItsTemplatesNameAFewAFrameAndBuildsWhatALoadAtOnceBuilds) {
+  engine_tests::RegisterRecorder();
+  Register<Prepared>("EngineTests.Prepared");
+  Register<Uses>("EngineTests.Uses");
+  testing_support::TestGame game;
+  std::string assets = "[";
+  for (int i = 0; i < 8; ++i)
+    assets += std::string(i ? ", " : "") + R"({"$type": "EngineTests.Prepared", "$name": "P)" + std::to_string(i) + "\"}";
+  game.Write("assets/prepared.json", assets + "]");
+  game.Write("templates/pair.json", R"({"name": "Pair", "components": [{"$type": "EngineTests.Uses", "assets": ["P6", "P7"]}],
+    "children": [{"name": "Inner", "components": [{"$type": "Recorder"}]}]})");
+  game.Write("scenes/camp.json", R"({"objects": [
+    {"name": "Camp", "components": [{"$type": "EngineTests.Uses", "assets": ["P0", "P1", "P2", "P3", "P4", "P5", "P0"]},
+                                    {"$type": "Recorder"}],
+     "children": [{"template": "pair"}, {"name": "Plain", "components": [{"$type": "EngineTests.Uses", "assets": ["P3"]}]}]}]})");
+  game.Write("scenes/empty.json", R"({"objects": []})");
+  game.Start();
+
+  game.Load("camp");
+  game.Frame();
+  const std::string atOnce = DumpActive(game.Engine());
+  const Entries wokeAtOnce = engine_tests::JournalWithoutFrames();
+  EXPECT_EQ(std::count(wokeAtOnce.begin(), wokeAtOnce.end(), "prepare P0"), 0) << "a load at once prepares nothing first";
+  game.Load("empty");
+
+  Journal().clear();
+  std::shared_ptr<SceneLoadOperation> load = game.Engine().scenes.LoadAsync("camp", LoadSceneMode::Single);
+  load->allowSceneActivation = false;
+  game.Frame();
+  EXPECT_TRUE(Journal().empty()) << "the first frame reads the file";
+  Entries prepared;
+  int frames = 0;
+  while (load->progress < 0.9f && frames < 20) {
+    Journal().clear();
+    game.Frame();
+    ++frames;
+    EXPECT_LE(Journal().size(), 3u) << "a few a frame";
+    prepared.insert(prepared.end(), Journal().begin(), Journal().end());
+  }
+  std::sort(prepared.begin(), prepared.end());
+  EXPECT_EQ(prepared, (Entries{"prepare P0", "prepare P1", "prepare P2", "prepare P3", "prepare P4", "prepare P5", "prepare P6",
+                               "prepare P7"}))
+      << "each once, those of the template too";
+  EXPECT_GT(frames, 1);
+  EXPECT_FALSE(game.Engine().scenes.IsOpen("camp")) << "nothing shows while it prepares";
+
+  Journal().clear();
+  load->allowSceneActivation = true;
+  game.Frame();
+  ASSERT_TRUE(load->isDone);
+  EXPECT_EQ(DumpActive(game.Engine()), atOnce);
+  EXPECT_EQ(engine_tests::JournalWithoutFrames(), wokeAtOnce) << "woken in the same order";
   EXPECT_EQ(game.Errors(), 0);
 }
 

@@ -19,6 +19,9 @@ class Asset : public Object {
   /// Called when the engine shuts down, newest asset first, once the scenes' objects are destroyed (their destroy
   /// hooks may still use assets) and before any asset is freed.
   virtual void OnDisabled() {}
+  /// Does now what its first use would do (reading and decoding its file, sending it to the GPU), so that a scene
+  /// being loaded can spread that work over the frames before it shows. Using it later does not do it again.
+  virtual void Prepare() {}
 };
 
 }  // namespace engine

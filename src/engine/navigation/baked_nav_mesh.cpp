@@ -1,5 +1,6 @@
 #include "engine/navigation/baked_nav_mesh.h"
 
+#include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int kMaxNodes = 4096;
 constexpr int kVerticesPerPolygon = 6;
+/// Changes whenever the bake itself changes, so that bakes stored by an older build count as out of date.
+constexpr std::uint32_t kBakeVersion = 1;
 
 /// Frees what Recast allocated when the bake leaves, however it leaves.
 struct RecastParts {
@@ -60,6 +63,53 @@ bool HeightOver(const Vector3& a, const Vector3& b, const Vector3& c, float x, f
   height = u * a.y + v * b.y + w * c.y;
   return true;
 }
+
+/// The box that a bake's grid covers, in world space; false when the source is empty.
+bool GridBounds(const NavMeshSource& source, const NavMeshBuildSettings& settings, float (&bmin)[3], float (&bmax)[3]) {
+  const float cs = std::max(settings.cellSize, 0.01f);
+  const float ch = cs * 0.5f;
+  Vector3 min(1e30f), max(-1e30f);
+  for (const Vector3& vertex : source.vertices) {
+    min = glm::min(min, vertex);
+    max = glm::max(max, vertex);
+  }
+  for (const NavMeshSolid& solid : source.solids) {
+    Vector3 low, high;
+    solid.Bounds(low, high);
+    min = glm::min(min, low);
+    max = glm::max(max, high);
+  }
+  if (min.x > max.x) return false;
+  // The grid starts on whole cells of the world, so that a floor at a round height lies on a cell's boundary
+  // and two bakes of the same ground agree.
+  const float margin = std::max(settings.agentRadius, cs) + cs;
+  bmin[0] = std::floor((min.x - margin) / cs) * cs;
+  bmin[1] = std::floor(min.y / ch) * ch - ch;
+  bmin[2] = std::floor((min.z - margin) / cs) * cs;
+  bmax[0] = max.x + margin;
+  bmax[1] = max.y + settings.agentHeight + ch;
+  bmax[2] = max.z + margin;
+  return true;
+}
+
+/// FNV-1a over the bytes of each value in turn.
+class KeyHash {
+ public:
+  template <class T>
+  void Add(const T& value) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (std::size_t i = 0; i < sizeof(T); ++i) hash_ = (hash_ ^ bytes[i]) * 0x100000001b3ull;
+  }
+  void Add(const Vector3& v) {
+    Add(v.x);
+    Add(v.y);
+    Add(v.z);
+  }
+  std::uint64_t Value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 0xcbf29ce484222325ull;
+};
 
 }  // namespace
 
@@ -151,6 +201,36 @@ void NavMeshSolid::Bounds(Vector3& min, Vector3& max) const {
   max = glm::max(a, b) + Vector3(radius);
 }
 
+std::uint64_t BakedNavMesh::Key(const NavMeshSource& source, const NavMeshBuildSettings& settings) {
+  KeyHash hash;
+  hash.Add(kBakeVersion);
+  hash.Add(settings.agentRadius);
+  hash.Add(settings.agentHeight);
+  hash.Add(settings.maxClimb);
+  hash.Add(settings.maxSlope);
+  hash.Add(settings.cellSize);
+  hash.Add(settings.area);
+  hash.Add(source.vertices.size());
+  for (const Vector3& vertex : source.vertices) hash.Add(vertex);
+  hash.Add(source.triangles.size());
+  for (int index : source.triangles) hash.Add(index);
+  hash.Add(source.solids.size());
+  for (const NavMeshSolid& solid : source.solids) {
+    hash.Add(static_cast<int>(solid.shape));
+    for (int column = 0; column < 4; ++column) {
+      for (int row = 0; row < 4; ++row) hash.Add(solid.unitToWorld[column][row]);
+    }
+    hash.Add(solid.a);
+    hash.Add(solid.b);
+    hash.Add(solid.radius);
+  }
+  hash.Add(source.obstacles.size());
+  for (const std::array<Vector3, 8>& corners : source.obstacles) {
+    for (const Vector3& corner : corners) hash.Add(corner);
+  }
+  return hash.Value();
+}
+
 BakedNavMesh::~BakedNavMesh() {
   dtFreeNavMeshQuery(query);
   dtFreeNavMesh(mesh);
@@ -166,29 +246,13 @@ int BakedNavMesh::PolygonCount() const {
   return count;
 }
 
-std::unique_ptr<BakedNavMesh> BakedNavMesh::Build(const NavMeshSource& source, const NavMeshBuildSettings& settings) {
+std::vector<unsigned char> BakedNavMesh::Bake(const NavMeshSource& source, const NavMeshBuildSettings& settings) {
   const float cs = std::max(settings.cellSize, 0.01f);
   // Half a cell upward: fine enough for a step of a few centimetres, coarse enough to keep columns short.
   const float ch = cs * 0.5f;
 
-  Vector3 min(1e30f), max(-1e30f);
-  for (const Vector3& vertex : source.vertices) {
-    min = glm::min(min, vertex);
-    max = glm::max(max, vertex);
-  }
-  for (const NavMeshSolid& solid : source.solids) {
-    Vector3 low, high;
-    solid.Bounds(low, high);
-    min = glm::min(min, low);
-    max = glm::max(max, high);
-  }
-  if (min.x > max.x) return nullptr;
-  // The grid starts on whole cells of the world, so that a floor at a round height lies on a cell's boundary
-  // and two bakes of the same ground agree.
-  const float margin = std::max(settings.agentRadius, cs) + cs;
-  float bmin[3] = {std::floor((min.x - margin) / cs) * cs, std::floor(min.y / ch) * ch - ch,
-                   std::floor((min.z - margin) / cs) * cs};
-  float bmax[3] = {max.x + margin, max.y + settings.agentHeight + ch, max.z + margin};
+  float bmin[3], bmax[3];
+  if (!GridBounds(source, settings, bmin, bmax)) return {};
 
   const int walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / ch));
   const int walkableClimb = static_cast<int>(std::floor(settings.maxClimb / ch));
@@ -198,7 +262,7 @@ std::unique_ptr<BakedNavMesh> BakedNavMesh::Build(const NavMeshSource& source, c
 
   rcContext context(false);
   RecastParts parts;
-  if (!rcCreateHeightfield(&context, *parts.heightfield, width, depth, bmin, bmax, cs, ch)) return nullptr;
+  if (!rcCreateHeightfield(&context, *parts.heightfield, width, depth, bmin, bmax, cs, ch)) return {};
 
   const int triangleCount = static_cast<int>(source.triangles.size() / 3);
   if (triangleCount > 0) {
@@ -241,7 +305,7 @@ std::unique_ptr<BakedNavMesh> BakedNavMesh::Build(const NavMeshSource& source, c
   rcFilterLedgeSpans(&context, walkableHeight, walkableClimb, *parts.heightfield);
   rcFilterWalkableLowHeightSpans(&context, walkableHeight, *parts.heightfield);
   if (!rcBuildCompactHeightfield(&context, walkableHeight, walkableClimb, *parts.heightfield, *parts.compact)) {
-    return nullptr;
+    return {};
   }
 
   // Obstacles are carved before the erosion by the agent's radius, so that agents keep that far from them too.
@@ -262,18 +326,18 @@ std::unique_ptr<BakedNavMesh> BakedNavMesh::Build(const NavMeshSource& source, c
                          RC_NULL_AREA, *parts.compact);
   }
 
-  if (!rcErodeWalkableArea(&context, walkableRadius, *parts.compact)) return nullptr;
-  if (!rcBuildDistanceField(&context, *parts.compact)) return nullptr;
+  if (!rcErodeWalkableArea(&context, walkableRadius, *parts.compact)) return {};
+  if (!rcBuildDistanceField(&context, *parts.compact)) return {};
   // Islands under half a square metre go, merged regions up to two square metres.
   const int minRegion = static_cast<int>(0.5f / (cs * cs));
   const int mergeRegion = static_cast<int>(2.0f / (cs * cs));
-  if (!rcBuildRegions(&context, *parts.compact, 0, minRegion, mergeRegion)) return nullptr;
+  if (!rcBuildRegions(&context, *parts.compact, 0, minRegion, mergeRegion)) return {};
   const int maxEdge = static_cast<int>(12.0f / cs);
-  if (!rcBuildContours(&context, *parts.compact, 1.3f * cs, maxEdge, *parts.contours)) return nullptr;
-  if (!rcBuildPolyMesh(&context, *parts.contours, kVerticesPerPolygon, *parts.polygons)) return nullptr;
-  if (!rcBuildPolyMeshDetail(&context, *parts.polygons, *parts.compact, cs * 6, ch, *parts.detail)) return nullptr;
+  if (!rcBuildContours(&context, *parts.compact, 1.3f * cs, maxEdge, *parts.contours)) return {};
+  if (!rcBuildPolyMesh(&context, *parts.contours, kVerticesPerPolygon, *parts.polygons)) return {};
+  if (!rcBuildPolyMeshDetail(&context, *parts.polygons, *parts.compact, cs * 6, ch, *parts.detail)) return {};
   rcPolyMesh& polygons = *parts.polygons;
-  if (polygons.npolys == 0) return nullptr;
+  if (polygons.npolys == 0) return {};
 
   const int area = std::clamp(settings.area, 0, 15);
   for (int i = 0; i < polygons.npolys; ++i) {
@@ -305,18 +369,42 @@ std::unique_ptr<BakedNavMesh> BakedNavMesh::Build(const NavMeshSource& source, c
 
   unsigned char* data = nullptr;
   int size = 0;
-  if (!dtCreateNavMeshData(&params, &data, &size)) return nullptr;
+  if (!dtCreateNavMeshData(&params, &data, &size)) return {};
+  std::vector<unsigned char> bytes(data, data + size);
+  dtFree(data);
+  return bytes;
+}
 
+std::unique_ptr<BakedNavMesh> BakedNavMesh::Build(const NavMeshSource& source, const NavMeshBuildSettings& settings) {
+  const std::vector<unsigned char> bytes = Bake(source, settings);
+  return bytes.empty() ? nullptr : FromBake(source, settings, bytes);
+}
+
+std::unique_ptr<BakedNavMesh> BakedNavMesh::FromBake(const NavMeshSource& source, const NavMeshBuildSettings& settings,
+                                                     std::span<const unsigned char> bytes) {
+  if (bytes.empty()) return nullptr;
+  const float cs = std::max(settings.cellSize, 0.01f);
+  const float ch = cs * 0.5f;
   std::unique_ptr<BakedNavMesh> baked(new BakedNavMesh());
   baked->settings = settings;
   baked->cellHeight = ch;
   baked->mesh = dtAllocNavMesh();
-  if (!baked->mesh || dtStatusFailed(baked->mesh->init(data, size, DT_TILE_FREE_DATA))) {
-    if (!baked->mesh) dtFree(data);
+  // Detour frees the tile's bytes with the mesh, so it gets a copy of its own.
+  auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(bytes.size()), DT_ALLOC_PERM));
+  if (!baked->mesh || !data) {
+    dtFree(data);
+    return nullptr;
+  }
+  std::copy(bytes.begin(), bytes.end(), data);
+  if (dtStatusFailed(baked->mesh->init(data, static_cast<int>(bytes.size()), DT_TILE_FREE_DATA))) {
+    dtFree(data);
     return nullptr;
   }
   baked->query = dtAllocNavMeshQuery();
   if (!baked->query || dtStatusFailed(baked->query->init(baked->mesh, kMaxNodes))) return nullptr;
+  baked->bytes.assign(bytes.begin(), bytes.end());
+  float bmin[3], bmax[3];
+  if (!GridBounds(source, settings, bmin, bmax)) return nullptr;
 
   // The ground for heights: upward-facing triangles in buckets of about a metre, and the solids.
   for (int i = 0; i + 2 < static_cast<int>(source.triangles.size()); i += 3) {

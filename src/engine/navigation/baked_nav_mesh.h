@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/maths.h"
@@ -64,6 +65,15 @@ class BakedNavMesh {
 
   /// Null when nothing in the source is walkable.
   static std::unique_ptr<BakedNavMesh> Build(const NavMeshSource& source, const NavMeshBuildSettings& settings);
+  /// The costly part of Build: the polygon mesh as bytes, which may be stored and read back with FromBake. Empty
+  /// when nothing in the source is walkable.
+  static std::vector<unsigned char> Bake(const NavMeshSource& source, const NavMeshBuildSettings& settings);
+  /// The mesh that Build makes, from the bytes that Bake made of the same source and settings. Null when the bytes
+  /// are not a mesh.
+  static std::unique_ptr<BakedNavMesh> FromBake(const NavMeshSource& source, const NavMeshBuildSettings& settings,
+                                                std::span<const unsigned char> bytes);
+  /// Everything a bake depends on, hashed: a stored bake whose key differs from its source's is out of date.
+  static std::uint64_t Key(const NavMeshSource& source, const NavMeshBuildSettings& settings);
 
   /// The height of the source ground under `onMesh`, a point at the height of the mesh; that height itself
   /// when no ground lies close below it.
@@ -75,6 +85,8 @@ class BakedNavMesh {
   NavMeshBuildSettings settings;
   float cellHeight = 0;
   std::uint32_t generation = 0;
+  std::uint64_t key = 0;             ///< Key() of what it was baked from, once its surface has set it
+  std::vector<unsigned char> bytes;  ///< what Bake made, as FromBake read it
 
  private:
   BakedNavMesh() = default;

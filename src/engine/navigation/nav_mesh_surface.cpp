@@ -10,6 +10,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/nav_mesh_world.h"
+#include "engine/navigation/stored_nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -139,8 +140,7 @@ const BakedNavMesh* NavMeshSurface::Baked() {
   return baked_.get();
 }
 
-bool NavMeshSurface::BuildNavMesh() {
-  pending_ = false;
+NavMeshSource NavMeshSurface::Source() const {
   NavMeshSource source;
   Gather(*this, Owner(), source);
   for (NavMeshObstacle* obstacle : Engine::Current().FindAll<NavMeshObstacle>()) {
@@ -152,6 +152,10 @@ bool NavMeshSurface::BuildNavMesh() {
     }
     source.obstacles.push_back(corners);
   }
+  return source;
+}
+
+NavMeshBuildSettings NavMeshSurface::Settings() const {
   NavMeshBuildSettings settings;
   settings.agentRadius = std::max(agentRadius, 0.0f);
   settings.agentHeight = std::max(agentHeight, 0.01f);
@@ -159,11 +163,34 @@ bool NavMeshSurface::BuildNavMesh() {
   settings.maxSlope = std::clamp(maxSlope, 0.0f, 89.0f);
   settings.cellSize = std::max(cellSize, 0.01f);
   settings.area = std::clamp(defaultArea, 0, 15);
-  baked_ = BakedNavMesh::Build(source, settings);
+  return settings;
+}
+
+StoredNavMesh NavMeshSurface::ToStore() {
+  const BakedNavMesh* baked = Baked();
+  return baked ? StoredNavMesh{baked->key, baked->bytes} : StoredNavMesh{};
+}
+
+bool NavMeshSurface::BuildNavMesh() {
+  pending_ = false;
+  const NavMeshSource source = Source();
+  const NavMeshBuildSettings settings = Settings();
+  // The bake stored with the scene when the content was built, while the scenery is still the same.
+  baked_.reset();
+  Engine& engine = Engine::Current();
+  const std::string stored = engine.assets.FilePath(StoredNavMeshFile(engine.scenes.NameOf(Owner().GetScene())));
+  const std::uint64_t key = BakedNavMesh::Key(source, settings);
+  const std::vector<StoredNavMesh> bakes = ReadStoredNavMeshes(stored);
+  for (const StoredNavMesh& bake : bakes) {
+    if (bake.key == key) baked_ = BakedNavMesh::FromBake(source, settings, bake.bytes);
+  }
+  if (!baked_ && !bakes.empty()) Log::Info("{}: its scenery changed since the content was built, so it bakes now", DebugName());
+  if (!baked_) baked_ = BakedNavMesh::Build(source, settings);
   if (!baked_) {
     Log::Warning("{}: nothing under it is walkable, so it has no navigation mesh", DebugName());
     return false;
   }
+  baked_->key = key;
   baked_->generation = NavMeshWorld::Current().NextGeneration();
   return true;
 }

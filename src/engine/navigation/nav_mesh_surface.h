@@ -7,7 +7,8 @@
 // It bakes once after it wakes, lazily: at the first query that needs it or at step 4 of the frame, whichever
 // comes first, so that models built by the same load are part of it. The mesh stays where it was baked; call
 // BuildNavMesh after moving the scenery. It counts for queries while enabled on an active object, and its
-// mesh is freed when it is destroyed.
+// mesh is freed when it is destroyed. A bake stored beside the scene when the content was built
+// (stored_nav_mesh.h) is read instead of baking, as long as the scenery and settings are those it was baked from.
 //
 // The agent settings describe the characters that walk on it; the defaults suit a child-sized one.
 
@@ -22,6 +23,9 @@ namespace engine {
 template <class T>
 class TypeBuilder;
 class BakedNavMesh;
+struct NavMeshBuildSettings;
+struct NavMeshSource;
+struct StoredNavMesh;
 
 class NavMeshSurface : public Component {
  public:
@@ -45,12 +49,17 @@ class NavMeshSurface : public Component {
   bool HasNavMesh() { return Baked() != nullptr; }
   /// The current mesh, baked first if the bake is pending; null when there is none.
   const BakedNavMesh* Baked();
+  /// The current mesh (baked first if the bake is pending) with its key, as it is stored; empty when there is none.
+  StoredNavMesh ToStore();
 
  protected:
   void OnWake() override;
   void OnDestroyed() override;
 
  private:
+  NavMeshSource Source() const;
+  NavMeshBuildSettings Settings() const;
+
   std::unique_ptr<BakedNavMesh> baked_;
   bool pending_ = false;
 };

@@ -509,6 +509,11 @@ class GlesDevice final : public RenderDevice {
     return mesh;
   }
 
+  void PrepareMeshShader(const Material* material, bool skinned) override {
+    const Stage stage = skinned ? Stage::SkinnedMesh : Stage::Mesh;
+    if (!ProgramFor(material ? material->shader : std::string("Lit"), stage)) ProgramFor("Lit", stage);
+  }
+
   void UpdateMeshVertices(GpuMesh& mesh, std::span<const MeshVertex> vertices) override {
     auto& gles = static_cast<GlesMesh&>(mesh);
     const std::size_t count = std::min(vertices.size(), gles.vertexCount);

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "engine/content/describe.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/engine.h"
 
 namespace engine {
@@ -104,6 +106,17 @@ ShaderGlobals& ShaderGlobals::Current() {
 float ShaderGlobals::GetFloat(const std::string& name, float fallback) const {
   auto found = floats_.find(name);
   return found == floats_.end() ? fallback : found->second;
+}
+
+void Material::Prepare() {
+  for (const MaterialTexture& texture : textures) {
+    if (Texture* picture = texture.value.Get()) picture->Prepare();
+  }
+}
+
+void Material::PrepareForMeshes(bool skinned) {
+  Prepare();
+  if (Renderer* renderer = Engine::Current().Service<Renderer>()) renderer->Device().PrepareMeshShader(this, skinned);
 }
 
 }  // namespace engine

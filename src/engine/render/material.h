@@ -58,6 +58,11 @@ class Material : public Asset {
   /// A copy with the same shader and values, for one user to change. Needs a running engine. It lives until the
   /// engine stops unless its user removes it from the object table; refs to it then read as null.
   Material* Instantiate() const;
+  /// Prepares its textures. Its shader waits for its first draw: a material alone does not say what it draws (a
+  /// sky's shader builds only for the background).
+  void Prepare() override;
+  /// Prepares its textures and, when a renderer runs, its shader for meshes (drawn with bones when `skinned`).
+  void PrepareForMeshes(bool skinned);
 };
 
 /// Shader properties that every material sees, class-wide state of the running engine.

@@ -17,6 +17,7 @@
 #include "engine/content/describe.h"
 #include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/engine.h"
@@ -583,6 +584,25 @@ bool Model::ReadAnimation(std::string_view name, std::vector<ClipCurve>& curves,
     return true;
   }
   return false;
+}
+
+void Model::Prepare() {
+  if (!Load()) return;
+  Renderer* renderer = Engine::Current().Service<Renderer>();
+  for (std::size_t i = 0; i < nodes_.size(); ++i) {
+    const Node& node = nodes_[i];
+    if (node.mesh < 0) continue;
+    const bool skinned = node.skin >= 0 && i < skinnedMeshes_.size() && skinnedMeshes_[i];
+    Mesh* mesh = skinned ? skinnedMeshes_[i].Get() : meshes_[node.mesh].Get();
+    if (renderer && mesh) mesh->Gpu(renderer->Device());
+    for (const Ref<Material>& ref : meshMaterials_[node.mesh]) {
+      if (Material* material = ref.Get()) {
+        material->PrepareForMeshes(skinned);
+      } else if (renderer) {
+        renderer->Device().PrepareMeshShader(nullptr, skinned);
+      }
+    }
+  }
 }
 
 bool Model::Load() {

@@ -67,6 +67,8 @@ class Model : public Asset {
   /// Reads the file the first time; later calls answer from memory. Needs a running engine, which owns what
   /// is made (meshes, materials, textures).
   bool Load();
+  /// Loads it, and with a renderer running sends its meshes and pictures to the GPU and builds their shaders.
+  void Prepare() override;
   /// "file: what is wrong", empty while loaded or not yet tried.
   const std::string& Error() const { return error_; }
 

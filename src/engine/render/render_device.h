@@ -153,6 +153,9 @@ class RenderDevice {
   /// sent; vertices that name them follow the last one sent.
   virtual void DrawMesh(GpuMesh& mesh, int first, int count, const glm::mat4& model, const glm::mat4& viewProjection,
                         const Material* material, const MeshDrawState& state, std::span<const glm::mat4> bones = {}) = 0;
+  /// Builds the program that DrawMesh uses for `material` (with bones when `skinned`), so that the first draw does
+  /// not wait for it.
+  virtual void PrepareMeshShader(const Material* material, bool skinned) = 0;
   /// Fills the bound rectangle with a shader of the mesh kind behind everything (a sky): no depth test or write.
   /// `inverseViewProjection` takes its clip-space corners back to directions in the world.
   virtual void DrawBackground(const Material& material, const glm::mat4& inverseViewProjection) = 0;

@@ -6,6 +6,8 @@
 #include "engine/content/describe.h"
 #include "engine/core/log.h"
 #include "engine/render/render_device.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/engine.h"
 
 namespace engine {
 
@@ -42,6 +44,14 @@ void Texture::SetPixels(Image image) {
   image_ = std::move(image);
   decoded_ = true;
   ++version_;
+}
+
+void Texture::Prepare() {
+  if (Renderer* renderer = Engine::Current().Service<Renderer>()) {
+    Gpu(renderer->Device());
+  } else {
+    Pixels();
+  }
 }
 
 GpuTexture& Texture::Gpu(RenderDevice& device) {

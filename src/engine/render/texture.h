@@ -39,6 +39,8 @@ class Texture : public Asset {
 
   /// The GPU copy on `device`, made or refreshed as needed.
   GpuTexture& Gpu(RenderDevice& device);
+  /// Decodes it, and sends it to the GPU when a renderer runs.
+  void Prepare() override;
 
  private:
   Image image_;

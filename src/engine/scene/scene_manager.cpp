@@ -1,10 +1,14 @@
 #include "engine/scene/scene_manager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
+#include "engine/content/asset_database.h"
 #include "engine/content/content_value.h"
+#include "engine/content/template.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
@@ -61,55 +65,95 @@ Scene SceneManager::Load(const std::string& name, LoadSceneMode mode) {
 }
 
 void SceneManager::Update() {
-  // A load reads for a frame, then holds at 0.9 until it may activate, and activates in the next update.
+  // A load reads for a frame, prepares what its scene names, then holds at 0.9 until it may activate, and activates
+  // in the next update.
   std::vector<Pending> pending = std::move(pending_);
   pending_.clear();
   std::vector<Pending> kept;
   for (Pending& load : pending) {
     SceneLoadOperation& operation = *load.operation;
     if (load.framesWaited == 0) {
+      StartPreparing(load);
       operation.progress = 0.5f;
       ++load.framesWaited;
-      kept.push_back(load);
+      kept.push_back(std::move(load));
     } else if (operation.progress < 0.9f) {
-      operation.progress = 0.9f;
-      kept.push_back(load);
+      for (int i = 0; i < kPreparedPerFrame && load.prepared < load.assets.size(); ++i) {
+        if (Asset* asset = load.assets[load.prepared++].Get()) asset->Prepare();
+      }
+      const float done = static_cast<float>(load.prepared) / static_cast<float>(std::max<std::size_t>(load.assets.size(), 1));
+      operation.progress = load.prepared == load.assets.size() ? 0.9f : 0.5f + 0.35f * done;
+      kept.push_back(std::move(load));
     } else if (operation.allowSceneActivation) {
-      operation.scene = Activate(operation);
+      operation.scene = Activate(operation, load.tree.get());
       operation.progress = 1;
       operation.isDone = true;
     } else {
-      kept.push_back(load);
+      kept.push_back(std::move(load));
     }
   }
   for (Pending& load : pending_) kept.push_back(std::move(load));
   pending_ = std::move(kept);
 }
 
-Scene SceneManager::Activate(SceneLoadOperation& operation) {
-  Engine& engine = Engine::Current();
-  const std::string file = engine.assets.ContentFolder() + "/scenes/" + operation.sceneName + ".json";
+void SceneManager::StartPreparing(Pending& load) {
+  auto tree = std::make_unique<ContentValue>();
+  // A file that cannot be read fails when the scene activates, as a scene loaded at once does.
+  if (!Read(*load.operation, *tree).empty()) return;
+  const AssetDatabase& assets = Engine::Current().assets;
+  std::set<const Object*> seen;
+  std::vector<const ContentValue*> open{tree.get()};
+  while (!open.empty()) {
+    const ContentValue& value = *open.back();
+    open.pop_back();
+    if (value.kind == ContentValue::Kind::String) {
+      if (Asset* asset = assets.Find(value.text); asset && !dynamic_cast<Template*>(asset)) {
+        if (seen.insert(asset).second) load.assets.emplace_back(asset);
+      } else if (const Template* used = assets.FindTemplate(value.text); used && seen.insert(used).second) {
+        try {
+          open.push_back(&used->Tree());
+        } catch (const ContentError&) {
+          // The builder reports it, with the scene that uses it.
+        }
+      }
+    }
+    for (const ContentValue& item : value.items) open.push_back(&item);
+    for (const auto& [key, member] : value.members) open.push_back(&member);
+  }
+  load.tree = std::move(tree);
+}
+
+std::string SceneManager::Read(const SceneLoadOperation& operation, ContentValue& tree) {
+  const std::string file = Engine::Current().assets.ContentFolder() + "/scenes/" + operation.sceneName + ".json";
   const std::string label = "content/scenes/" + operation.sceneName + ".json";
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Log::Error("the scene \"{}\" cannot be loaded: {} does not exist", operation.sceneName, label);
-    operation.failed = true;
-    return {};
-  }
+  if (!in) return label + " does not exist";
   std::stringstream text;
   text << in.rdbuf();
-  auto fail = [&](const ContentError& error) {
-    Log::Error("the scene \"{}\" cannot be loaded: {}", operation.sceneName, error.what());
-    operation.failed = true;
-  };
-  // Parsed before anything is unloaded, so that a file that is not JSON leaves the open scenes as they are.
-  ContentValue tree;
   try {
     tree = ParseJson(text.str(), label);
   } catch (const ContentError& error) {
-    fail(error);
-    return {};
+    return error.what();
   }
+  return {};
+}
+
+Scene SceneManager::Activate(SceneLoadOperation& operation, const ContentValue* parsed) {
+  const std::string label = "content/scenes/" + operation.sceneName + ".json";
+  auto fail = [&](const std::string& error) {
+    Log::Error("the scene \"{}\" cannot be loaded: {}", operation.sceneName, error);
+    operation.failed = true;
+  };
+  // Parsed before anything is unloaded, so that a file that is not JSON leaves the open scenes as they are.
+  ContentValue read;
+  if (!parsed) {
+    if (const std::string error = Read(operation, read); !error.empty()) {
+      fail(error);
+      return {};
+    }
+    parsed = &read;
+  }
+  const ContentValue& tree = *parsed;
 
   const Scene previous = active_;
   if (operation.mode == LoadSceneMode::Single) {
@@ -127,7 +171,7 @@ Scene SceneManager::Activate(SceneLoadOperation& operation) {
     SceneBuilder builder(label, scene);
     roots = builder.BuildScene(tree);
   } catch (const ContentError& error) {
-    fail(error);
+    fail(error.what());
     std::erase_if(scenes_, [&](const Record& record) { return record.scene == scene; });
     if (active_ != previous) activeSceneChanged(previous, active_);
     return {};

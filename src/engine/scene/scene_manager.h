@@ -1,12 +1,16 @@
 #pragma once
-// Scenes: files under content/scenes, loaded asynchronously. A load stops at progress 0.9 while its activation
-// is held; activating builds, wakes and enables its objects in one step. A scene being unloaded no longer counts
+// Scenes: files under content/scenes, loaded asynchronously. A load reads its file in its first frame, then prepares
+// the assets that the scene and its templates name (models, pictures, materials: see Asset::Prepare), a few a
+// frame, and stops at progress 0.9 while its activation is held; activating builds, wakes and enables its objects
+// in one step. A scene being unloaded no longer counts
 // as open; unloading an absent one does nothing.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/content/asset.h"
+#include "engine/content/content_value.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "engine/scene/scene_object.h"
@@ -75,15 +79,23 @@ class SceneManager {
   struct Pending {
     std::shared_ptr<SceneLoadOperation> operation;
     int framesWaited = 0;
+    std::unique_ptr<ContentValue> tree;  ///< the file, parsed; null when it could not be (Activate says why)
+    std::vector<Ref<Asset>> assets;      ///< what it names, to prepare
+    std::size_t prepared = 0;
   };
 
-  Scene Activate(SceneLoadOperation& operation);
+  /// Reads and parses the scene's file; returns why it cannot, or an empty string.
+  static std::string Read(const SceneLoadOperation& operation, ContentValue& tree);
+  void StartPreparing(Pending& load);
+  Scene Activate(SceneLoadOperation& operation, const ContentValue* parsed = nullptr);
   Scene NewScene(const std::string& name);
   Record* Find(Scene scene);
   const Record* Find(Scene scene) const;
 
   std::vector<Record> scenes_;
   std::vector<Pending> pending_;
+  /// Assets prepared in a frame of a load: enough to be done in a few frames, few enough to keep each one short.
+  static constexpr int kPreparedPerFrame = 3;
   Scene active_;
   Scene persistent_;
   int nextHandle_ = 1;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/nav_mesh_surface.h"
+#include "engine/navigation/stored_nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/render/register_render_types.h"
 #include "engine/scene/engine.h"
@@ -371,6 +373,57 @@ TEST(Navigation, AnAgentFindsItsWayAgainWhenTheSurfaceBakesAnew) {
   const std::vector<Vector3> trail = field.Walk(600);
   for (const Vector3& at : trail) ASSERT_FALSE(std::abs(at.x - 1) < 0.4f && std::abs(at.z) < 3.2f);
   EXPECT_NEAR(glm::distance(field.Walker().Position(), Vector3(4, 0, 0)), 0, 0.01f);
+}
+
+/// The corners of the path across the field, from (-4, 0, 0) to (4, 0, 0).
+std::vector<Vector3> PathAcross() {
+  NavMeshPath path;
+  NavMesh::CalculatePath({-4, 0, 0}, {4, 0, 0}, kAllAreas, path);
+  return path.corners();
+}
+
+TEST(Navigation, AStoredBakeIsReadWhileTheSceneryIsTheOneItWasBakedFrom) {
+  const std::string wall = Box("Wall", {0, 1, 0}, {0.4f, 2, 6});
+  // One engine runs at a time.
+  StoredNavMesh bake;
+  std::vector<Vector3> fresh;
+  {
+    Field walled({wall});
+    bake = walled.game.Find<NavMeshSurface>("Ground")->ToStore();
+    fresh = PathAcross();
+  }
+  ASSERT_FALSE(bake.bytes.empty());
+  ASSERT_GT(fresh.size(), 2u) << "round the wall";
+  const std::uint64_t openKey = [] {
+    Field open({});
+    return open.game.Find<NavMeshSurface>("Ground")->ToStore().key;
+  }();
+
+  struct Case {
+    const char* name;
+    bool walledScenery;
+    StoredNavMesh stored;
+    bool roundTheWall;
+  };
+  const std::vector<unsigned char> junk(64, 7);
+  const Case cases[] = {
+      {"the same scenery: the same mesh as a fresh bake", true, bake, true},
+      // The walled bake under the open field's key shows that the store is read rather than the scenery baked.
+      {"read, not baked", false, {openKey, bake.bytes}, true},
+      {"the scenery changed since: baked anew", false, bake, false},
+      {"damaged bytes: baked anew", true, {bake.key, junk}, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Field field(test.walledScenery ? std::vector<std::string>{wall} : std::vector<std::string>{});
+    const std::filesystem::path file = field.game.Folder() / "content" / StoredNavMeshFile("field");
+    ASSERT_TRUE(WriteStoredNavMeshes(file.string(), {StoredNavMesh{1, junk}, test.stored}));
+    const std::vector<Vector3> corners = PathAcross();
+    EXPECT_EQ(corners.size() > 2, test.roundTheWall);
+    if (test.roundTheWall) {
+      EXPECT_EQ(corners, fresh);
+    }
+  }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "desktop/simulated_tracking.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/stored_nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/blob_shadow.h"
@@ -235,6 +237,12 @@ TEST(DestinationScenes, EachCampLoadsAndDrawsWithinItsTriangleBudget) {
     SCOPED_TRACE(destination.name);
     const std::string root = LoadScene(game, destination, "_camp", "Camp");
     ASSERT_NE(game.FindObject(root), nullptr);
+    // Its walking mesh comes from the bake stored by the content build, unless an animal's warp has read it already.
+    const std::filesystem::path built = std::filesystem::path(NELVA_SCREENSHOT_DIR).parent_path() / "content";
+    EXPECT_TRUE(std::filesystem::exists(built / StoredNavMeshFile(destination.file + std::string("_camp"))));
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 0}, 2, kAllAreas, hit));
+    EXPECT_FALSE(game.Logged("bakes now", LogLevel::Info)) << "the stored bake is out of date";
     // Seen from inside, as after walking through the door: all of the camp is drawn, not only what the door shows.
     game.Asset<nelva::BoolGameEvent>("PortalCrossed")->Raise(true);
     ExpectHotspotsAndChests(game, destination, root);
