@@ -39,12 +39,14 @@ function(nelva_sources variable)
   set(${variable} ${found} PARENT_SCOPE)
 endfunction()
 
-# A layer of the program: a static library of every .cpp file in `folder`, linked to the layers below it.
+# A layer of the program: a static library of every .cpp file in `folder`, linked to the layers below it, the engine
+# among them, whose headers it precompiles.
 function(nelva_layer name folder)
   nelva_sources(sources ${folder})
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${ARGN})
+    nelva_precompile(${name} NELVA_ENGINE_HEADERS)
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${ARGN})

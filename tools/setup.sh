@@ -89,13 +89,19 @@ nelva_install_packages() {
     nelva_die "apt-get install failed for: ${missing[*]}"
 }
 
-# Configures the preset unless it already is, then builds it.
-nelva_build() {
+# Configures the preset unless it already is.
+nelva_configure() {
   local preset="$1"
   cd "$NELVA_ROOT"
   if [[ ! -f "build/$preset/CMakeCache.txt" || ! -f "build/$preset/build.ninja" ]]; then
     cmake --preset "$preset" >&2 || nelva_die "configuring the $preset preset failed"
   fi
+}
+
+# Configures the preset unless it already is, then builds it.
+nelva_build() {
+  local preset="$1"
+  nelva_configure "$preset"
   cmake --build --preset "$preset" -j "$NELVA_JOB_COUNT" >&2 || nelva_die "building the $preset preset failed"
 }
 
