@@ -256,4 +256,104 @@ TEST(SceneLoading, ALoadPreparesWhatTheSceneAndItsTemplatesNameAFewAFrameAndBuil
   EXPECT_EQ(game.Errors(), 0);
 }
 
+/// A camp of some hundred objects, built over frames before it activates, and one whose references reach into
+/// another scene that is replaced before it activates.
+class BuildingAhead : public ::testing::Test {
+ protected:
+  BuildingAhead() {
+    engine_tests::RegisterRecorder();
+    game.Write("templates/tent.json", R"({"name": "Tent", "components": [{"$type": "Recorder"}],
+      "children": [{"name": "Pole", "active": false, "components": [{"$type": "Recorder"}]},
+                   {"name": "Flap", "components": [{"$type": "Recorder", "$enabled": false},
+                                                   {"$type": "Recorder", "destroyWhenDestroyed": "./Pole"}]}]})");
+    std::string tents;
+    for (int i = 0; i < 40; ++i)
+      tents += std::string(i ? ", " : "") + R"({"template": "tent", "name": "Tent)" + std::to_string(i) + "\"}";
+    game.Write("scenes/camp.json",
+               R"({"objects": [{"name": "Camp", "components": [{"$type": "Recorder", "addInWake": true}],
+      "children": [)" +
+                   tents +
+                   R"(]}, {"name": "Door", "components": [{"$type": "Recorder", "destroyWhenDestroyed": "Camp/Tent3"}]}]})");
+    game.Write("scenes/linked.json", R"({"objects": [{"name": "Linked",
+      "components": [{"$type": "Recorder", "destroyWhenDestroyed": "Anchor"}]}]})");
+    game.Write("scenes/anchor.json", R"({"objects": [{"name": "Anchor"}]})");
+    game.Write("scenes/other_anchor.json", R"({"objects": [{"name": "Anchor"}]})");
+    game.Write("scenes/broken.json", R"({"objects": [{"name": "Broken",
+      "components": [{"$type": "Recorder", "destroyWhenDestroyed": "Nowhere"}]}]})");
+    game.Start();
+    game.Load("anchor");
+  }
+  SceneManager& Scenes() { return game.Engine().scenes; }
+  /// Loads the scene, holds it for `held` frames once built, then activates it; the wakes of that frame.
+  Entries LoadHeld(const std::string& name, int held) {
+    std::shared_ptr<SceneLoadOperation> load = Scenes().LoadAsync(name, LoadSceneMode::Additive);
+    load->allowSceneActivation = false;
+    Journal().clear();
+    for (loadingFrames = 0; load->progress < 0.9f; ++loadingFrames) game.Frame();
+    for (int i = 0; i < held; ++i) game.Frame();
+    EXPECT_TRUE(engine_tests::JournalWithoutFrames().empty()) << "nothing wakes while it loads and is held";
+    EXPECT_FALSE(Scenes().IsOpen(name));
+    EXPECT_EQ(Scenes().FindActive("Camp"), nullptr) << "nor is any of it found";
+    load->allowSceneActivation = true;
+    game.Frame();
+    EXPECT_TRUE(load->isDone);
+    return engine_tests::JournalWithoutFrames();
+  }
+  /// The scene's objects, their components and what their references point at.
+  std::string DumpOf(const std::string& name) {
+    std::string dump;
+    for (Scene scene : Scenes().Open()) {
+      if (Scenes().NameOf(scene) != name) continue;
+      for (SceneObject* root : Scenes().Roots(scene)) dump += Dump(*root);
+    }
+    return dump;
+  }
+  std::string Dump(SceneObject& object) {
+    std::string line = object.Name() + (object.ActiveSelf() ? "[" : "(off)[");
+    for (const Ref<Component>& ref : object.Components()) {
+      const auto* recorder = dynamic_cast<const engine_tests::Recorder*>(ref.Get());
+      line += recorder && recorder->destroyWhenDestroyed ? "ref " + recorder->destroyWhenDestroyed->Name() : "c";
+      line += ref->Enabled() ? "," : "(off),";
+      if (recorder && recorder->destroyWhenDestroyed) line += Scenes().NameOf(recorder->destroyWhenDestroyed->GetScene()) + ",";
+    }
+    line += "]{";
+    for (const Ref<SceneObject>& child : object.Children()) line += Dump(*child.Get());
+    return line + "}";
+  }
+  testing_support::TestGame game;
+  int loadingFrames = 0;
+};
+
+TEST_F(BuildingAhead, ACampBuiltOverFramesEndsAsOneBuiltAtOnceAndWakesInTheSameOrder) {
+  game.Load("camp", LoadSceneMode::Additive);
+  game.Frame();
+  const Entries wokeAtOnce = engine_tests::JournalWithoutFrames();
+  const std::string atOnce = DumpOf("camp");
+  ASSERT_GT(wokeAtOnce.size(), 100u);
+  for (const int held : {0, 30}) {
+    SCOPED_TRACE(held);
+    Scenes().Unload(Scenes().Open().back());
+    EXPECT_EQ(LoadHeld("camp", held), wokeAtOnce) << "in the frame it activates, in the same order";
+    EXPECT_EQ(DumpOf("camp"), atOnce);
+    EXPECT_GE(loadingFrames, 4) << "read, then built over three frames";
+  }
+  EXPECT_EQ(game.Errors(), 0);
+}
+
+TEST_F(BuildingAhead, ReferencesIntoOtherScenesAndFaultsAreTakenAsTheSceneActivates) {
+  std::shared_ptr<SceneLoadOperation> load = Scenes().LoadAsync("linked", LoadSceneMode::Additive);
+  load->allowSceneActivation = false;
+  game.Frame(30);
+  Scenes().Unload(Scenes().Open().back());
+  game.Load("other_anchor", LoadSceneMode::Additive);
+  load->allowSceneActivation = true;
+  game.Frame();
+  EXPECT_EQ(DumpOf("linked"), "Linked[ref Anchor,other_anchor,]{}") << "linked to the anchor open as it activates";
+
+  LoadHeld("broken", 30);
+  EXPECT_FALSE(Scenes().IsOpen("broken"));
+  EXPECT_EQ(game.Errors(), 1) << "the fault is logged once, as it activates";
+  EXPECT_TRUE(game.Logged("no object is found at \"Nowhere\"", LogLevel::Error));
+}
+
 }  // namespace

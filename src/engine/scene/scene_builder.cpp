@@ -1,5 +1,7 @@
 #include "engine/scene/scene_builder.h"
 
+#include <limits>
+
 #include "engine/content/asset_database.h"
 #include "engine/content/content_value.h"
 #include "engine/content/describe.h"
@@ -107,7 +109,7 @@ void SceneBuilder::Merge(ContentValue& base, const ContentValue& over, int depth
   }
 }
 
-SceneObject* SceneBuilder::Build(const ContentValue& node, SceneObject* parent) {
+SceneObject* SceneBuilder::Begin(const ContentValue& node, SceneObject* parent) {
   Engine& engine = Engine::Current();
   const std::string* name = TextOf(node, "name");
   if (!name) Fail(node, "an object needs a \"name\"");
@@ -180,31 +182,62 @@ SceneObject* SceneBuilder::Build(const ContentValue& node, SceneObject* parent) 
   }
   if (const ContentValue* children = node.Find("children")) {
     if (children->kind != ContentValue::Kind::Array) FailExpected(*this, *children, "a list of objects");
-    for (const ContentValue& child : children->items) Build(child, object);
   }
-  Lifecycle::Active(*object) = active;
-  SetScope(outerScope);
+  open_.push_back({&node, object, 0, outerScope, active});
   return object;
 }
 
+bool SceneBuilder::Continue(int& budget) {
+  while (!open_.empty()) {
+    const Open& top = open_.back();
+    const ContentValue* children = top.node->Find("children");
+    if (children && top.nextChild < children->items.size()) {
+      if (budget <= 0) return false;
+      --budget;
+      SceneObject* parent = top.object;
+      Begin(children->items[open_.back().nextChild++], parent);
+    } else {
+      Lifecycle::Active(*top.object) = top.active;
+      SetScope(top.outerScope);
+      open_.pop_back();
+    }
+  }
+  return true;
+}
+
 std::vector<SceneObject*> SceneBuilder::BuildScene(const ContentValue& file) {
+  Start(file);
+  Step(std::numeric_limits<int>::max());
+  return built_;
+}
+
+void SceneBuilder::Start(const ContentValue& file) {
   if (file.kind != ContentValue::Kind::Object) Fail(file, "expected a scene: an object with \"objects\"");
   for (const auto& [key, value] : file.members) {
     if (key != "objects") Fail(value, "unknown key \"" + key + "\" of a scene (expected objects)");
   }
-  const ContentValue* objects = file.Find("objects");
-  std::vector<SceneObject*> built;
+  objects_ = file.Find("objects");
+  if (objects_ && objects_->kind != ContentValue::Kind::Array) FailExpected(*this, *objects_, "a list of objects");
+}
+
+bool SceneBuilder::Step(int objects) {
   try {
-    if (objects) {
-      if (objects->kind != ContentValue::Kind::Array) FailExpected(*this, *objects, "a list of objects");
-      for (const ContentValue& node : objects->items) built.push_back(Build(Expand(node, 0), nullptr));
+    int budget = objects;
+    while (Continue(budget)) {
+      if (!objects_ || nextRoot_ == objects_->items.size()) {
+        Resolve();
+        return true;
+      }
+      if (budget <= 0) return false;
+      --budget;
+      expanded_.push_back(Expand(objects_->items[nextRoot_++], 0));
+      built_.push_back(Begin(expanded_.back(), nullptr));
     }
-    Resolve();
+    return false;
   } catch (...) {
     Discard();
     throw;
   }
-  return built;
 }
 
 SceneObject* SceneBuilder::BuildTemplate(const Template& source, SceneObject* parent) {
@@ -213,7 +246,9 @@ SceneObject* SceneBuilder::BuildTemplate(const Template& source, SceneObject* pa
     SetSource(tree, AddSource(source.File()));
     ContentValue expanded = Expand(tree, 0);
     expanded.Set("$instance", ContentValue::Bool(true));
-    SceneObject* built = Build(expanded, parent);
+    SceneObject* built = Begin(expanded, parent);
+    int budget = std::numeric_limits<int>::max();
+    Continue(budget);
     Resolve();
     return built;
   } catch (...) {
@@ -223,6 +258,8 @@ SceneObject* SceneBuilder::BuildTemplate(const Template& source, SceneObject* pa
 }
 
 void SceneBuilder::Discard() {
+  open_.clear();
+  built_.clear();
   for (const Ref<SceneObject>& root : roots_) {
     if (SceneObject* live = root.Get()) Lifecycle::DestroyNow(*live);
   }
@@ -248,6 +285,7 @@ Object* SceneBuilder::FindObject(const PendingReference& reference) {
     std::vector<SceneObject*> own;
     for (const Ref<SceneObject>& root : roots_) own.push_back(root.Get());
     search(own);
+    lookedOutside_ = lookedOutside_ || !found;
     SceneManager& scenes = Engine::Current().scenes;
     if (!found) search(scenes.Roots(scene_));
     for (Scene open : scenes.Open()) {

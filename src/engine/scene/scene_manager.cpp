@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -21,9 +22,18 @@ SceneManager::SceneManager() { persistent_ = NewScene("DontDestroyOnLoad"); }
 
 SceneManager::~SceneManager() = default;
 
-Scene SceneManager::NewScene(const std::string& name) {
+namespace {
+
+/// Objects built ahead in a frame of a load: the camp with the most objects in three frames.
+constexpr int kBuiltPerFrame = 40;
+
+std::string LabelOf(const std::string& sceneName) { return "content/scenes/" + sceneName + ".json"; }
+
+}  // namespace
+
+Scene SceneManager::NewScene(const std::string& name, Scene reserved) {
   Record record;
-  record.scene = Scene{nextHandle_++};
+  record.scene = reserved ? reserved : Scene{nextHandle_++};
   record.name = name;
   scenes_.push_back(std::move(record));
   return scenes_.back().scene;
@@ -65,8 +75,8 @@ Scene SceneManager::Load(const std::string& name, LoadSceneMode mode) {
 }
 
 void SceneManager::Update() {
-  // A load reads for a frame, prepares what its scene names, then holds at 0.9 until it may activate, and activates
-  // in the next update.
+  // A load reads for a frame, prepares what its scene names, builds its objects, then holds at 0.9 until it may
+  // activate, and activates in the next update.
   std::vector<Pending> pending = std::move(pending_);
   pending_.clear();
   std::vector<Pending> kept;
@@ -82,10 +92,14 @@ void SceneManager::Update() {
         if (Asset* asset = load.assets[load.prepared++].Get()) asset->Prepare();
       }
       const float done = static_cast<float>(load.prepared) / static_cast<float>(std::max<std::size_t>(load.assets.size(), 1));
-      operation.progress = load.prepared == load.assets.size() ? 0.9f : 0.5f + 0.35f * done;
+      operation.progress = 0.5f + 0.35f * done;
+      if (load.prepared == load.assets.size()) {
+        BuildAhead(load);
+        if (load.built || !load.buildAhead) operation.progress = 0.9f;
+      }
       kept.push_back(std::move(load));
     } else if (operation.allowSceneActivation) {
-      operation.scene = Activate(operation, load.tree.get());
+      operation.scene = Activate(operation, load.tree.get(), &load);
       operation.progress = 1;
       operation.isDone = true;
     } else {
@@ -123,9 +137,43 @@ void SceneManager::StartPreparing(Pending& load) {
   load.tree = std::move(tree);
 }
 
+void SceneManager::BuildAhead(Pending& load) {
+  if (!load.tree) load.buildAhead = false;  // activating reports why the file could not be read
+  if (!load.buildAhead || load.built) return;
+  try {
+    if (!load.builder) {
+      load.scene = Scene{nextHandle_++};
+      load.builder = std::make_unique<SceneBuilder>(LabelOf(load.operation->sceneName), load.scene);
+      load.builder->Start(*load.tree);
+    }
+    load.built = load.builder->Step(kBuiltPerFrame);
+  } catch (const ContentError&) {
+    // Built again as the scene activates, which reports the fault as a scene built at once does.
+    load.builder.reset();
+    load.buildAhead = false;
+  }
+}
+
+std::vector<SceneObject*> SceneManager::Build(const ContentValue& tree, Scene scene, const std::string& label, Pending* load) {
+  SceneBuilder* ahead = load ? load->builder.get() : nullptr;
+  // Linked ahead to what the open scenes held then, which may not be what they hold now.
+  if (ahead && load->built && ahead->LookedOutside()) {
+    ahead->Discard();
+    ahead = nullptr;
+  }
+  if (!ahead) {
+    SceneBuilder builder(label, scene);
+    return builder.BuildScene(tree);
+  }
+  // The roots built so far go first; those built from here on join the scene as they are made.
+  for (SceneObject* root : ahead->Built()) AddRoot(*root);
+  ahead->Step(std::numeric_limits<int>::max());
+  return ahead->Built();
+}
+
 std::string SceneManager::Read(const SceneLoadOperation& operation, ContentValue& tree) {
   const std::string file = Engine::Current().assets.ContentFolder() + "/scenes/" + operation.sceneName + ".json";
-  const std::string label = "content/scenes/" + operation.sceneName + ".json";
+  const std::string label = LabelOf(operation.sceneName);
   std::ifstream in(file, std::ios::binary);
   if (!in) return label + " does not exist";
   std::stringstream text;
@@ -138,8 +186,8 @@ std::string SceneManager::Read(const SceneLoadOperation& operation, ContentValue
   return {};
 }
 
-Scene SceneManager::Activate(SceneLoadOperation& operation, const ContentValue* parsed) {
-  const std::string label = "content/scenes/" + operation.sceneName + ".json";
+Scene SceneManager::Activate(SceneLoadOperation& operation, const ContentValue* parsed, Pending* load) {
+  const std::string label = LabelOf(operation.sceneName);
   auto fail = [&](const std::string& error) {
     Log::Error("the scene \"{}\" cannot be loaded: {}", operation.sceneName, error);
     operation.failed = true;
@@ -165,11 +213,10 @@ Scene SceneManager::Activate(SceneLoadOperation& operation, const ContentValue* 
     }
     for (Scene other : others) Unload(other);
   }
-  const Scene scene = NewScene(operation.sceneName);
+  const Scene scene = NewScene(operation.sceneName, load && load->builder ? load->scene : Scene{});
   std::vector<SceneObject*> roots;
   try {
-    SceneBuilder builder(label, scene);
-    roots = builder.BuildScene(tree);
+    roots = Build(tree, scene, label, load);
   } catch (const ContentError& error) {
     fail(error.what());
     std::erase_if(scenes_, [&](const Record& record) { return record.scene == scene; });

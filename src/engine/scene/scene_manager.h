@@ -1,9 +1,11 @@
 #pragma once
-// Scenes: files under content/scenes, loaded asynchronously. A load reads its file in its first frame, then prepares
-// the assets that the scene and its templates name (models, pictures, materials: see Asset::Prepare), a few a
-// frame, and stops at progress 0.9 while its activation is held; activating builds, wakes and enables its objects
-// in one step. A scene being unloaded no longer counts
-// as open; unloading an absent one does nothing.
+// Scenes: files under content/scenes, loaded asynchronously. A load reads its file in its first frame, then
+// prepares the assets that the scene and its templates name (models, pictures, materials: see Asset::Prepare),
+// a few a frame, then builds its objects a few a frame, inactive and out of every scene's reach, and stops at
+// progress 0.9 while its activation is held; activating adds them to their scene, then wakes and enables them in
+// one step. Objects whose references reached beyond them are built again as they activate, so that they link to
+// what is open then. A scene being unloaded no longer counts as open; unloading an absent one does nothing.
+// Unloading the scene of objects kept across loads does nothing either.
 
 #include <memory>
 #include <string>
@@ -16,6 +18,8 @@
 #include "engine/scene/scene_object.h"
 
 namespace engine {
+
+class SceneBuilder;
 
 enum class LoadSceneMode { Single = 0, Additive = 1 };
 
@@ -82,13 +86,20 @@ class SceneManager {
     std::unique_ptr<ContentValue> tree;  ///< the file, parsed; null when it could not be (Activate says why)
     std::vector<Ref<Asset>> assets;      ///< what it names, to prepare
     std::size_t prepared = 0;
+    std::unique_ptr<SceneBuilder> builder;  ///< its objects, built while the load waits to activate
+    bool buildAhead = true;                 ///< false once building ahead failed: activating reports why
+    bool built = false;                     ///< built and linked ahead
+    Scene scene;                            ///< the handle its objects are built with
   };
 
   /// Reads and parses the scene's file; returns why it cannot, or an empty string.
   static std::string Read(const SceneLoadOperation& operation, ContentValue& tree);
   void StartPreparing(Pending& load);
-  Scene Activate(SceneLoadOperation& operation, const ContentValue* parsed = nullptr);
-  Scene NewScene(const std::string& name);
+  void BuildAhead(Pending& load);
+  Scene Activate(SceneLoadOperation& operation, const ContentValue* parsed = nullptr, Pending* load = nullptr);
+  /// Builds the scene's objects, or finishes those built ahead; throws a ContentError when they cannot be.
+  std::vector<SceneObject*> Build(const ContentValue& tree, Scene scene, const std::string& label, Pending* load);
+  Scene NewScene(const std::string& name, Scene reserved = {});
   Record* Find(Scene scene);
   const Record* Find(Scene scene) const;
 
