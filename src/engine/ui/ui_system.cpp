@@ -3,6 +3,10 @@
 #include <glm/mat4x4.hpp>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <typeinfo>
 
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -139,17 +143,33 @@ void UiSystem::UpdateCanvas(Canvas& canvas, bool force) {
   canvas.layoutDirty_ = false;
 }
 
+LayoutInput* UiSystem::AsLayoutInput(Component& component) {
+  // Kept in the order of the types' addresses: a widget's check looks each of its components up.
+  const std::type_info* type = &typeid(component);
+  const auto at =
+      std::lower_bound(layoutInputTypes_.begin(), layoutInputTypes_.end(), type,
+                       [](const auto& entry, const std::type_info* wanted) { return std::less<>{}(entry.first, wanted); });
+  if (at != layoutInputTypes_.end() && at->first == type) return at->second ? dynamic_cast<LayoutInput*>(&component) : nullptr;
+  auto* input = dynamic_cast<LayoutInput*>(&component);
+  layoutInputTypes_.insert(at, {type, input != nullptr});
+  return input;
+}
+
 void UiSystem::PlaceAndHash(RectTransform& rect, const Rect& parent, LayoutHash& hash) {
   SceneObject& object = rect.Owner();
   rect.Place(parent);
-  hash.Add(object.Id());
-  hash.Add(rect.anchorMin);
-  hash.Add(rect.anchorMax);
-  hash.Add(rect.pivot);
-  hash.Add(rect.sizeDelta);
+  // The rectangle's own fields go in a word at a time and join the digest as one number: this runs for every
+  // widget in every frame.
+  const float fields[] = {rect.anchorMin.x, rect.anchorMin.y, rect.anchorMax.x, rect.anchorMax.y,
+                          rect.pivot.x,     rect.pivot.y,     rect.sizeDelta.x, rect.sizeDelta.y};
+  std::uint64_t fieldsHash = std::bit_cast<std::uint64_t>(object.Id());
+  for (const float field : fields) fieldsHash = (fieldsHash ^ std::bit_cast<std::uint32_t>(field)) * 1099511628211ull;
+  hash.Add(&fieldsHash, sizeof fieldsHash);
   for (const Ref<Component>& component : object.Components()) {
-    if (auto* input = dynamic_cast<LayoutInput*>(component.Get())) {
-      hash.Add(component->Enabled());
+    Component* live = component.Get();
+    if (!live) continue;
+    if (LayoutInput* input = AsLayoutInput(*live)) {
+      hash.Add(live->Enabled());
       input->HashLayout(hash);
     }
   }

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/maths.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/layout_source.h"
 
 namespace engine {
+class Component;
 class Engine;
 class QuadBatch;
 class Renderer;
@@ -107,6 +110,8 @@ class UiSystem final : public PointerTargets {
   std::vector<Layer> Collect();
   void Walk(SceneObject& object, WalkState state, Layer& layer, std::vector<Pending>& pending, bool entering);
   void PlaceAndHash(RectTransform& rect, const Rect& parent, LayoutHash& hash);
+  /// The component as a layout input; whether its type is one is worked out once a type.
+  LayoutInput* AsLayoutInput(Component& component);
   LayoutSizes Measure(RectTransform& rect);
   void Arrange(RectTransform& rect, const Rect& parent);
 
@@ -116,6 +121,7 @@ class UiSystem final : public PointerTargets {
   Stats stats_;
   std::string language_ = "en";
   bool measureAgain_ = false;
+  std::vector<std::pair<const std::type_info*, bool>> layoutInputTypes_;
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/ui/aspect_ratio_fitter.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/grid_layout_group.h"
@@ -19,6 +22,7 @@ class LayoutTest : public testing_support::UiFixture {
   RectTransform* Panel(Vector2 size) { return Widget("Panel", nullptr, size, {0, 0}, {0, 0}, {0, 0}, {0, 0}); }
   std::vector<RectTransform*> Children(RectTransform* panel, int count, Vector2 size) {
     std::vector<RectTransform*> children;
+    children.reserve(count);
     for (int i = 0; i < count; ++i) children.push_back(Widget("Child", &panel->Owner(), size));
     return children;
   }
@@ -221,6 +225,26 @@ TEST_F(LayoutTest, OnlyAChangeLaysOutAgain) {
   // Forcing lays out at once, changed or not.
   ForceUpdateCanvases();
   EXPECT_EQ(Ui().GetStats().layoutPasses, passes + 4);
+}
+
+TEST_F(LayoutTest, EveryFieldOfARectangleThatLayoutReadsLaysOutAgain) {
+  Start();
+  RectTransform* panel = Panel({300, 100});
+  RectTransform* child = Widget("Child", &panel->Owner(), {40, 20});
+  game.Frame();
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"anchorMin", [&] { child->anchorMin.y = 0.25f; }},
+      {"anchorMax", [&] { child->anchorMax.x = 0.75f; }},
+      {"pivot", [&] { child->pivot.x = 0; }},
+      {"sizeDelta", [&] { child->sizeDelta.y = 30; }},
+      {"the panel's size", [&] { panel->sizeDelta.x = 200; }},
+  };
+  for (const auto& [name, change] : changes) {
+    const int passes = Ui().GetStats().layoutPasses;
+    change();
+    game.Frame(2);
+    EXPECT_EQ(Ui().GetStats().layoutPasses, passes + 1) << name;
+  }
 }
 
 }  // namespace
