@@ -54,11 +54,15 @@ struct Object {
     for (const engine::ContentValue* layer : layers) {
       if (const engine::ContentValue* made = Member(*layer, name.c_str(), "children")) child.layers.push_back(made);
     }
-    if (const engine::ContentValue* from = child.layers.empty() ? nullptr : child.layers.back()->Find("template")) {
-      templates.push_back(ReadJson(kContent / "templates" / (from->text + ".json")));
-      child.layers.insert(child.layers.begin(), &templates.back());
-    }
+    child.AddTemplate(templates);
     return child;
+  }
+  /// Puts the template that the authored layer names, if it names one, under the layers.
+  void AddTemplate(std::vector<engine::ContentValue>& templates) {
+    const engine::ContentValue* from = layers.empty() ? nullptr : layers.back()->Find("template");
+    if (from == nullptr) return;
+    templates.push_back(ReadJson(kContent / "templates" / (from->text + ".json")));
+    layers.insert(layers.begin(), &templates.back());
   }
 };
 
@@ -75,9 +79,10 @@ struct Label {
 /// anchors' part of its parent's and its size delta beyond.
 Label LabelAt(const std::string& file, const std::string& path) {
   std::vector<engine::ContentValue> templates;
-  templates.reserve(8);  // the objects point into it
+  templates.reserve(16);  // the objects point into it: one template a step at most
   templates.push_back(ReadJson(kContent / "templates" / (file + ".json")));
   Object object{{&templates.back()}};
+  object.AddTemplate(templates);
   float width = 540;
   float height = 960;
   const auto place = [&] {
@@ -152,6 +157,9 @@ TEST(LabelFit, EveryLanguagesTextFitsItsLabelAtTheLabelsOwnSize) {
       {"windows/choice", "Cards/Mira/Name", "LABELTEXT_NAME_(MIRA|NELVA|KEMI)"},
       {"windows/guide/settings", "Help/Privacy/Label", "LABELTEXT_SETTINGS_(LANGUAGE|QUESTIONS|PRIVACY|MORE_APPS|HOW_TO_PLAY)"},
       {"windows/save_permission", "Frame/Message", "LABELTEXT_SAVE_PERMISSION"},
+      {"windows/delete_photo", "Frame/Message", "LABELTEXT_DELETE_PHOTO"},
+      {"windows/photo_saved", "Frame/Message", "LABELTEXT_PHOTO_SAVED"},
+      {"windows/parents_warning", "Frame/Message", "TEXT_PARENTS_WARNING"},
       {"windows/cross_promotion", "Frame/Pages/Content/Puzzles/Get/Label", "BUTTONTEXT_SIBLING_APP_[A-Z]+"},
   };
   engine::TextLayout layout;
