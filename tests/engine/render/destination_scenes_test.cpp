@@ -20,6 +20,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/headless_window.h"
 #include "engine/render/image.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_instance.h"
 #include "engine/render/renderer.h"
@@ -223,6 +224,51 @@ TEST(DestinationScenes, EachBoardLoadsAndDraws) {
           << name;
       EXPECT_EQ(hit.object.Get(), animal) << name;
     }
+  }
+  EXPECT_EQ(game.Errors(), 0);
+}
+
+/// The mean colour of the pixels of `shot` where `mask` differs from `background`.
+Vector3 MeanColourWhere(const Image& shot, const Image& mask, std::uint32_t background) {
+  Vector3 sum{0};
+  int counted = 0;
+  for (int y = 0; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      if (mask.Pixel(x, y) == background) continue;
+      const std::uint32_t p = shot.Pixel(x, y);
+      sum += Vector3{static_cast<float>(p >> 24), static_cast<float>((p >> 16) & 0xFF), static_cast<float>((p >> 8) & 0xFF)};
+      ++counted;
+    }
+  }
+  return counted ? sum / static_cast<float>(counted) : sum;
+}
+
+// A board stands in a lit room, so its night cannot come from a dark sky: its moonlight alone must make a close look
+// at it read as night, clearly darker and bluer than its day, while it stays far from black.
+TEST(DestinationScenes, EachBoardByNightIsMoonlitDarkerAndBluerThanByDay) {
+  DestinationGame destinations;
+  testing_support::TestGame& game = destinations.game;
+  SceneObject* eye = destinations.AddEye(ClearMode::Color, {0.85f, 0.81f, 0.75f, 1}, 50);
+  const std::uint32_t background = 0xD9CFBFFF;
+  ShaderGlobals& globals = ShaderGlobals::Current();
+
+  for (const Destination& destination : kDestinations) {
+    SCOPED_TRACE(destination.name);
+    LoadScene(game, destination, "_board", "Board");
+    Look(eye, {0, 1.2f, 1.1f}, {0, 0, 0.1f});
+    globals.SetFloat("_switchNight", 0);
+    const Image day = HeadlessWindow().Screenshot();
+    globals.SetFloat("_switchNight", 1);
+    const Image night = HeadlessWindow().Screenshot();
+    globals.SetFloat("_switchNight", 0);
+    WritePng(night, fmt::format("{}_board_night.png", destination.file));
+
+    const Vector3 byDay = MeanColourWhere(day, day, background), byNight = MeanColourWhere(night, day, background);
+    const float dayLight = byDay.x + byDay.y + byDay.z, nightLight = byNight.x + byNight.y + byNight.z;
+    std::cout << destination.file << " board: night " << nightLight / dayLight << " of the day's light\n";
+    EXPECT_LT(nightLight, 0.66f * dayLight) << "darker";
+    EXPECT_GT(nightLight, 0.3f * dayLight) << "but never a dark disc";
+    EXPECT_GT(byNight.z / nightLight, byDay.z / dayLight + 0.04f) << "and bluer";
   }
   EXPECT_EQ(game.Errors(), 0);
 }
