@@ -20,6 +20,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/headless_window.h"
 #include "engine/render/image.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_instance.h"
 #include "engine/render/renderer.h"
@@ -223,6 +224,125 @@ TEST(DestinationScenes, EachBoardLoadsAndDraws) {
           << name;
       EXPECT_EQ(hit.object.Get(), animal) << name;
     }
+  }
+  EXPECT_EQ(game.Errors(), 0);
+}
+
+/// The box around every mesh drawn under `object`.
+Bounds DrawnBounds(const SceneObject& object) {
+  Bounds bounds;
+  for (const MeshRenderer* part : object.GetComponentsInChildren<MeshRenderer>()) {
+    const Bounds own = part->WorldBounds();
+    if (own.Empty()) continue;
+    bounds.Encapsulate(own.min);
+    bounds.Encapsulate(own.max);
+  }
+  return bounds;
+}
+
+// A board is a toy: its animals may be a little larger than life beside the child who visits it (1.1 m tall, at the
+// characters' board scale of 0.2), but the small ones stay smaller than she is, a shelter is hers to stand beside,
+// nothing stands on or past the rim of the 2 m disc, and animals out at the same time stand apart.
+TEST(DestinationScenes, EachBoardKeepsItsThingsToSizeWithinItsRimAndApart) {
+  DestinationGame destinations;
+  testing_support::TestGame& game = destinations.game;
+  constexpr float kChild = 1.1f * 0.2f;
+  // The rim's inner edge is 0.95 m from the middle; a box is wider than what it holds, so its corners may reach it.
+  constexpr float kMiddleWithin = 0.75f, kBoxWithin = 0.95f;
+  const std::vector<std::string> smallerThanTheChild = {"Morpho", "TreeFrog", "ArcticHare", "SnowyOwl", "ArcticFox"};
+
+  for (const Destination& destination : kDestinations) {
+    SCOPED_TRACE(destination.name);
+    const std::string root = LoadScene(game, destination, "_board", "Board");
+    std::vector<SceneObject*> things;
+    for (const char* group : {"/Animals", "/Chests"}) {
+      for (const Ref<SceneObject>& thing : game.FindObject(root + group)->Children()) things.push_back(thing.Get());
+    }
+    for (const char* shelter : {"/Hut", "/Igloo"}) {
+      if (SceneObject* found = game.FindObject(root + shelter)) {
+        things.push_back(found);
+        const float height = DrawnBounds(*found).max.y;
+        EXPECT_GT(height, kChild) << shelter;
+        EXPECT_LT(height, 2 * kChild) << shelter;
+      }
+    }
+    for (SceneObject* thing : things) {
+      const Bounds box = DrawnBounds(*thing);
+      ASSERT_FALSE(box.Empty()) << thing->Name();
+      EXPECT_LT(std::hypot(box.Center().x, box.Center().z), kMiddleWithin) << thing->Name();
+      for (const float x : {box.min.x, box.max.x}) {
+        for (const float z : {box.min.z, box.max.z}) {
+          EXPECT_LT(std::hypot(x, z), kBoxWithin) << thing->Name();
+        }
+      }
+      const bool small =
+          std::find(smallerThanTheChild.begin(), smallerThanTheChild.end(), thing->Name()) != smallerThanTheChild.end();
+      if (small) {
+        EXPECT_LT(box.max.y, kChild) << thing->Name();
+      }
+      if (thing->Parent()->Name() == "Chests") {
+        EXPECT_LT(box.max.y, 0.75f * kChild) << thing->Name();
+      }
+    }
+    // Animals out at the same time stand apart, so that each one's marker floats over it alone.
+    const auto* night = game.Asset<nelva::TagAsset>("TagNight");
+    for (const char* one : destination.animals) {
+      for (const char* other : destination.animals) {
+        if (std::string_view(one) >= other) continue;
+        const bool bothAtOnce = (game.Asset<nelva::HotSpotGameItem>(one)->Tags().back().Get() == night) ==
+                                (game.Asset<nelva::HotSpotGameItem>(other)->Tags().back().Get() == night);
+        const Vector3 apart = DrawnBounds(*game.FindObject(root + "/Animals/" + one)).Center() -
+                              DrawnBounds(*game.FindObject(root + "/Animals/" + other)).Center();
+        if (bothAtOnce) {
+          EXPECT_GT(std::hypot(apart.x, apart.z), 0.3f) << one << " and " << other;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(game.Errors(), 0);
+}
+
+/// The mean colour of the pixels of `shot` where `mask` differs from `background`.
+Vector3 MeanColourWhere(const Image& shot, const Image& mask, std::uint32_t background) {
+  Vector3 sum{0};
+  int counted = 0;
+  for (int y = 0; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      if (mask.Pixel(x, y) == background) continue;
+      const std::uint32_t p = shot.Pixel(x, y);
+      sum += Vector3{static_cast<float>(p >> 24), static_cast<float>((p >> 16) & 0xFF), static_cast<float>((p >> 8) & 0xFF)};
+      ++counted;
+    }
+  }
+  return counted ? sum / static_cast<float>(counted) : sum;
+}
+
+// A board stands in a lit room, so its night cannot come from a dark sky: its moonlight alone must make a close look
+// at it read as night, clearly darker and bluer than its day, while it stays far from black.
+TEST(DestinationScenes, EachBoardByNightIsMoonlitDarkerAndBluerThanByDay) {
+  DestinationGame destinations;
+  testing_support::TestGame& game = destinations.game;
+  SceneObject* eye = destinations.AddEye(ClearMode::Color, {0.85f, 0.81f, 0.75f, 1}, 50);
+  const std::uint32_t background = 0xD9CFBFFF;
+  ShaderGlobals& globals = ShaderGlobals::Current();
+
+  for (const Destination& destination : kDestinations) {
+    SCOPED_TRACE(destination.name);
+    LoadScene(game, destination, "_board", "Board");
+    Look(eye, {0, 1.2f, 1.1f}, {0, 0, 0.1f});
+    globals.SetFloat("_switchNight", 0);
+    const Image day = HeadlessWindow().Screenshot();
+    globals.SetFloat("_switchNight", 1);
+    const Image night = HeadlessWindow().Screenshot();
+    globals.SetFloat("_switchNight", 0);
+    WritePng(night, fmt::format("{}_board_night.png", destination.file));
+
+    const Vector3 byDay = MeanColourWhere(day, day, background), byNight = MeanColourWhere(night, day, background);
+    const float dayLight = byDay.x + byDay.y + byDay.z, nightLight = byNight.x + byNight.y + byNight.z;
+    std::cout << destination.file << " board: night " << nightLight / dayLight << " of the day's light\n";
+    EXPECT_LT(nightLight, 0.66f * dayLight) << "darker";
+    EXPECT_GT(nightLight, 0.3f * dayLight) << "but never a dark disc";
+    EXPECT_GT(byNight.z / nightLight, byDay.z / dayLight + 0.04f) << "and bluer";
   }
   EXPECT_EQ(game.Errors(), 0);
 }
