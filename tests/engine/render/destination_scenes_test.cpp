@@ -357,12 +357,6 @@ TEST(DestinationScenes, EachCampLoadsAndDrawsWithinItsTriangleBudget) {
     SCOPED_TRACE(destination.name);
     const std::string root = LoadScene(game, destination, "_camp", "Camp");
     ASSERT_NE(game.FindObject(root), nullptr);
-    // Its walking mesh comes from the bake stored by the content build, unless an animal's warp has read it already.
-    const std::filesystem::path built = std::filesystem::path(NELVA_SCREENSHOT_DIR).parent_path() / "content";
-    EXPECT_TRUE(std::filesystem::exists(built / StoredNavMeshFile(destination.file + std::string("_camp"))));
-    NavMeshHit hit;
-    EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 0}, 2, kAllAreas, hit));
-    EXPECT_FALSE(game.Logged("bakes now", LogLevel::Info)) << "the stored bake is out of date";
     // Seen from inside, as after walking through the door: all of the camp is drawn, not only what the door shows.
     game.Asset<nelva::BoolGameEvent>("PortalCrossed")->Raise(true);
     ExpectHotspotsAndChests(game, destination, root);
@@ -395,6 +389,36 @@ TEST(DestinationScenes, EachCampLoadsAndDrawsWithinItsTriangleBudget) {
       const Image picture = HeadlessWindow().Screenshot();
       WritePng(picture, file);
       std::cout << file << ": " << HeadlessWindow().Renderer().LastFrameStats().triangles << " triangles\n";
+    }
+  }
+  EXPECT_EQ(game.Errors(), 0);
+}
+
+// By day and by night other animals show and stand in the way. Each board's and camp's walking mesh comes from a
+// bake stored by the content build in either phase, unless an animal's warp has read it already.
+TEST(DestinationScenes, EachSceneWalksOnItsStoredBakeByDayAndByNight) {
+  DestinationGame destinations;
+  testing_support::TestGame& game = destinations.game;
+  auto* tags = game.Asset<nelva::TagManagerAsset>("Tags");
+  const auto phase = [&](const char* name) {
+    return nelva::TagAssetList{Ref<nelva::TagAsset>(game.Asset<nelva::TagAsset>(name)),
+                               Ref<nelva::TagAsset>(game.Asset<nelva::TagAsset>(name + std::string("Collider")))};
+  };
+  const std::filesystem::path built = std::filesystem::path(NELVA_SCREENSHOT_DIR).parent_path() / "content";
+  for (const auto& [shown, hidden] : {std::pair{"TagDay", "TagNight"}, std::pair{"TagNight", "TagDay"}}) {
+    // As a finished change to the phase leaves the tags.
+    tags->Init();
+    tags->RemoveTagsFromDefaultDisabled(phase(shown));
+    tags->AddTagsToDefaultDisabled(phase(hidden));
+    for (const Destination& destination : kDestinations) {
+      for (const char* kind : {"_board", "_camp"}) {
+        SCOPED_TRACE(destination.file + std::string(kind) + " with " + shown);
+        EXPECT_TRUE(std::filesystem::exists(built / StoredNavMeshFile(destination.file + std::string(kind))));
+        game.Load(destination.file + std::string(kind));
+        NavMeshHit hit;
+        EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 0}, 2, kAllAreas, hit));
+        EXPECT_FALSE(game.Logged("bakes now", LogLevel::Info)) << "the stored bake is out of date";
+      }
     }
   }
   EXPECT_EQ(game.Errors(), 0);
