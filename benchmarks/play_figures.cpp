@@ -1,10 +1,11 @@
-// The figures of play. In the playthrough's `walking` section (the phone walking in the busiest camp) every game
-// frame follows a bare frame, and the two are timed one after the other: odd frames are not drawn (the game's work
-// alone, its heap allocations counted), even ones are drawn with the interface and waited for until the driver has
-// drawn them; the allocation figure is that of the median frame (the rare frames that allocate are counted on
-// standard error with --verbose). Every frame of a `worst` section is drawn and timed; the slowest is set against the median
-// drawn frame of the walk. In the `idle` section, the walk goes on in blocks of undrawn frames, one block with nine more idle
-// objects for each object of the camp (empty objects, shaped as the camp's own trees), the next without.
+// The figures of play. In the playthrough's `walking` section (the phone walking in the busiest camp) every game frame
+// follows a bare frame, and the two are timed one after the other: odd frames are not drawn (the game's work alone, its
+// heap allocations counted), even ones are drawn with the interface and waited for until the driver has drawn them; the
+// allocation figure is that of the median frame (the rare frames that allocate are counted on standard error with
+// --verbose). Every frame of a `worst` section is drawn and timed; the slowest is set against the median drawn frame of
+// the walk. Frames outside the sections are drawn, as a shown window draws them, and waited for but not timed. In the
+// `idle` section, the walk goes on in blocks of undrawn frames, one block with nine more idle objects for each object
+// of the camp (empty objects, shaped as the camp's own trees), the next without.
 
 #include <algorithm>
 #include <cstdio>
@@ -54,6 +55,9 @@ void PlayFigures(desktop::PhoneWindow& window, const Settings& settings, Figures
   engine::Renderer& renderer = window.Renderer();
   std::vector<double> undrawnRatios, drawnRatios, drawnTimes;
   double worst = 0;
+  // Which `worst` section (counted from 1) and which frame of it the slowest frame was, for --verbose.
+  int worstSections = 0, worstFrames = 0, worstSection = 0, worstFrame = 0;
+  std::string lastSection;
   std::vector<double> allocations;
   bool drawn = false;
   int idleFrame = 0;
@@ -108,10 +112,24 @@ void PlayFigures(desktop::PhoneWindow& window, const Settings& settings, Figures
         without.clear();
       }
     } else if (section == "worst") {
-      worst = std::max(worst, drawnFrame(game));
+      if (lastSection != section) {
+        ++worstSections;
+        worstFrames = 0;
+      }
+      ++worstFrames;
+      if (const double seconds = drawnFrame(game); seconds > worst) {
+        worst = seconds;
+        worstSection = worstSections;
+        worstFrame = worstFrames;
+      }
     } else {
-      PlainFrame(section, game);
+      // Between the measured sections the game draws as a shown window does, so that a section's first frame does
+      // not pay for what the game draws first (the menu's canvas, the room's shaders).
+      renderer.RequestFrame();
+      game.Frame(1.0 / 60.0);
+      renderer.Device().Finish();
     }
+    lastSection = section;
   });
   if (!failure.empty() || undrawnRatios.empty()) {
     std::fprintf(stderr, "the playthrough failed: %s\n", failure.c_str());
@@ -119,8 +137,10 @@ void PlayFigures(desktop::PhoneWindow& window, const Settings& settings, Figures
     return;
   }
   if (settings.verbose) {
-    std::fprintf(stderr, "walking: %zu undrawn and %zu drawn frames, median drawn %.2f ms; worst frame %.2f ms\n",
-                 undrawnRatios.size(), drawnTimes.size(), Median(drawnTimes) * 1e3, worst * 1e3);
+    std::fprintf(stderr,
+                 "walking: %zu undrawn and %zu drawn frames, median drawn %.2f ms; worst frame %.2f ms (frame %d of "
+                 "worst section %d)\n",
+                 undrawnRatios.size(), drawnTimes.size(), Median(drawnTimes) * 1e3, worst * 1e3, worstFrame, worstSection);
     std::fprintf(stderr, "allocations in an undrawn frame: at most %.0f, in %zu of %zu frames\n",
                  *std::max_element(allocations.begin(), allocations.end()),
                  static_cast<std::size_t>(std::count_if(allocations.begin(), allocations.end(), [](double n) { return n > 0; })),

@@ -20,6 +20,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/headless_window.h"
 #include "engine/render/image.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_instance.h"
 #include "engine/render/renderer.h"
@@ -227,6 +228,125 @@ TEST(DestinationScenes, EachBoardLoadsAndDraws) {
   EXPECT_EQ(game.Errors(), 0);
 }
 
+/// The box around every mesh drawn under `object`.
+Bounds DrawnBounds(const SceneObject& object) {
+  Bounds bounds;
+  for (const MeshRenderer* part : object.GetComponentsInChildren<MeshRenderer>()) {
+    const Bounds own = part->WorldBounds();
+    if (own.Empty()) continue;
+    bounds.Encapsulate(own.min);
+    bounds.Encapsulate(own.max);
+  }
+  return bounds;
+}
+
+// A board is a toy: its animals may be a little larger than life beside the child who visits it (1.1 m tall, at the
+// characters' board scale of 0.2), but the small ones stay smaller than she is, a shelter is hers to stand beside,
+// nothing stands on or past the rim of the 2 m disc, and animals out at the same time stand apart.
+TEST(DestinationScenes, EachBoardKeepsItsThingsToSizeWithinItsRimAndApart) {
+  DestinationGame destinations;
+  testing_support::TestGame& game = destinations.game;
+  constexpr float kChild = 1.1f * 0.2f;
+  // The rim's inner edge is 0.95 m from the middle; a box is wider than what it holds, so its corners may reach it.
+  constexpr float kMiddleWithin = 0.75f, kBoxWithin = 0.95f;
+  const std::vector<std::string> smallerThanTheChild = {"Morpho", "TreeFrog", "ArcticHare", "SnowyOwl", "ArcticFox"};
+
+  for (const Destination& destination : kDestinations) {
+    SCOPED_TRACE(destination.name);
+    const std::string root = LoadScene(game, destination, "_board", "Board");
+    std::vector<SceneObject*> things;
+    for (const char* group : {"/Animals", "/Chests"}) {
+      for (const Ref<SceneObject>& thing : game.FindObject(root + group)->Children()) things.push_back(thing.Get());
+    }
+    for (const char* shelter : {"/Hut", "/Igloo"}) {
+      if (SceneObject* found = game.FindObject(root + shelter)) {
+        things.push_back(found);
+        const float height = DrawnBounds(*found).max.y;
+        EXPECT_GT(height, kChild) << shelter;
+        EXPECT_LT(height, 2 * kChild) << shelter;
+      }
+    }
+    for (SceneObject* thing : things) {
+      const Bounds box = DrawnBounds(*thing);
+      ASSERT_FALSE(box.Empty()) << thing->Name();
+      EXPECT_LT(std::hypot(box.Center().x, box.Center().z), kMiddleWithin) << thing->Name();
+      for (const float x : {box.min.x, box.max.x}) {
+        for (const float z : {box.min.z, box.max.z}) {
+          EXPECT_LT(std::hypot(x, z), kBoxWithin) << thing->Name();
+        }
+      }
+      const bool small =
+          std::find(smallerThanTheChild.begin(), smallerThanTheChild.end(), thing->Name()) != smallerThanTheChild.end();
+      if (small) {
+        EXPECT_LT(box.max.y, kChild) << thing->Name();
+      }
+      if (thing->Parent()->Name() == "Chests") {
+        EXPECT_LT(box.max.y, 0.75f * kChild) << thing->Name();
+      }
+    }
+    // Animals out at the same time stand apart, so that each one's marker floats over it alone.
+    const auto* night = game.Asset<nelva::TagAsset>("TagNight");
+    for (const char* one : destination.animals) {
+      for (const char* other : destination.animals) {
+        if (std::string_view(one) >= other) continue;
+        const bool bothAtOnce = (game.Asset<nelva::HotSpotGameItem>(one)->Tags().back().Get() == night) ==
+                                (game.Asset<nelva::HotSpotGameItem>(other)->Tags().back().Get() == night);
+        const Vector3 apart = DrawnBounds(*game.FindObject(root + "/Animals/" + one)).Center() -
+                              DrawnBounds(*game.FindObject(root + "/Animals/" + other)).Center();
+        if (bothAtOnce) {
+          EXPECT_GT(std::hypot(apart.x, apart.z), 0.3f) << one << " and " << other;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(game.Errors(), 0);
+}
+
+/// The mean colour of the pixels of `shot` where `mask` differs from `background`.
+Vector3 MeanColourWhere(const Image& shot, const Image& mask, std::uint32_t background) {
+  Vector3 sum{0};
+  int counted = 0;
+  for (int y = 0; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      if (mask.Pixel(x, y) == background) continue;
+      const std::uint32_t p = shot.Pixel(x, y);
+      sum += Vector3{static_cast<float>(p >> 24), static_cast<float>((p >> 16) & 0xFF), static_cast<float>((p >> 8) & 0xFF)};
+      ++counted;
+    }
+  }
+  return counted ? sum / static_cast<float>(counted) : sum;
+}
+
+// A board stands in a lit room, so its night cannot come from a dark sky: its moonlight alone must make a close look
+// at it read as night, clearly darker and bluer than its day, while it stays far from black.
+TEST(DestinationScenes, EachBoardByNightIsMoonlitDarkerAndBluerThanByDay) {
+  DestinationGame destinations;
+  testing_support::TestGame& game = destinations.game;
+  SceneObject* eye = destinations.AddEye(ClearMode::Color, {0.85f, 0.81f, 0.75f, 1}, 50);
+  const std::uint32_t background = 0xD9CFBFFF;
+  ShaderGlobals& globals = ShaderGlobals::Current();
+
+  for (const Destination& destination : kDestinations) {
+    SCOPED_TRACE(destination.name);
+    LoadScene(game, destination, "_board", "Board");
+    Look(eye, {0, 1.2f, 1.1f}, {0, 0, 0.1f});
+    globals.SetFloat("_switchNight", 0);
+    const Image day = HeadlessWindow().Screenshot();
+    globals.SetFloat("_switchNight", 1);
+    const Image night = HeadlessWindow().Screenshot();
+    globals.SetFloat("_switchNight", 0);
+    WritePng(night, fmt::format("{}_board_night.png", destination.file));
+
+    const Vector3 byDay = MeanColourWhere(day, day, background), byNight = MeanColourWhere(night, day, background);
+    const float dayLight = byDay.x + byDay.y + byDay.z, nightLight = byNight.x + byNight.y + byNight.z;
+    std::cout << destination.file << " board: night " << nightLight / dayLight << " of the day's light\n";
+    EXPECT_LT(nightLight, 0.66f * dayLight) << "darker";
+    EXPECT_GT(nightLight, 0.3f * dayLight) << "but never a dark disc";
+    EXPECT_GT(byNight.z / nightLight, byDay.z / dayLight + 0.04f) << "and bluer";
+  }
+  EXPECT_EQ(game.Errors(), 0);
+}
+
 TEST(DestinationScenes, EachCampLoadsAndDrawsWithinItsTriangleBudget) {
   DestinationGame destinations;
   testing_support::TestGame& game = destinations.game;
@@ -237,12 +357,6 @@ TEST(DestinationScenes, EachCampLoadsAndDrawsWithinItsTriangleBudget) {
     SCOPED_TRACE(destination.name);
     const std::string root = LoadScene(game, destination, "_camp", "Camp");
     ASSERT_NE(game.FindObject(root), nullptr);
-    // Its walking mesh comes from the bake stored by the content build, unless an animal's warp has read it already.
-    const std::filesystem::path built = std::filesystem::path(NELVA_SCREENSHOT_DIR).parent_path() / "content";
-    EXPECT_TRUE(std::filesystem::exists(built / StoredNavMeshFile(destination.file + std::string("_camp"))));
-    NavMeshHit hit;
-    EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 0}, 2, kAllAreas, hit));
-    EXPECT_FALSE(game.Logged("bakes now", LogLevel::Info)) << "the stored bake is out of date";
     // Seen from inside, as after walking through the door: all of the camp is drawn, not only what the door shows.
     game.Asset<nelva::BoolGameEvent>("PortalCrossed")->Raise(true);
     ExpectHotspotsAndChests(game, destination, root);
@@ -275,6 +389,36 @@ TEST(DestinationScenes, EachCampLoadsAndDrawsWithinItsTriangleBudget) {
       const Image picture = HeadlessWindow().Screenshot();
       WritePng(picture, file);
       std::cout << file << ": " << HeadlessWindow().Renderer().LastFrameStats().triangles << " triangles\n";
+    }
+  }
+  EXPECT_EQ(game.Errors(), 0);
+}
+
+// By day and by night other animals show and stand in the way. Each board's and camp's walking mesh comes from a
+// bake stored by the content build in either phase, unless an animal's warp has read it already.
+TEST(DestinationScenes, EachSceneWalksOnItsStoredBakeByDayAndByNight) {
+  DestinationGame destinations;
+  testing_support::TestGame& game = destinations.game;
+  auto* tags = game.Asset<nelva::TagManagerAsset>("Tags");
+  const auto phase = [&](const char* name) {
+    return nelva::TagAssetList{Ref<nelva::TagAsset>(game.Asset<nelva::TagAsset>(name)),
+                               Ref<nelva::TagAsset>(game.Asset<nelva::TagAsset>(name + std::string("Collider")))};
+  };
+  const std::filesystem::path built = std::filesystem::path(NELVA_SCREENSHOT_DIR).parent_path() / "content";
+  for (const auto& [shown, hidden] : {std::pair{"TagDay", "TagNight"}, std::pair{"TagNight", "TagDay"}}) {
+    // As a finished change to the phase leaves the tags.
+    tags->Init();
+    tags->RemoveTagsFromDefaultDisabled(phase(shown));
+    tags->AddTagsToDefaultDisabled(phase(hidden));
+    for (const Destination& destination : kDestinations) {
+      for (const char* kind : {"_board", "_camp"}) {
+        SCOPED_TRACE(destination.file + std::string(kind) + " with " + shown);
+        EXPECT_TRUE(std::filesystem::exists(built / StoredNavMeshFile(destination.file + std::string(kind))));
+        game.Load(destination.file + std::string(kind));
+        NavMeshHit hit;
+        EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 0}, 2, kAllAreas, hit));
+        EXPECT_FALSE(game.Logged("bakes now", LogLevel::Info)) << "the stored bake is out of date";
+      }
     }
   }
   EXPECT_EQ(game.Errors(), 0);

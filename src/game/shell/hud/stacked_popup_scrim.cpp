@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ui/raw_image.h"
 #include "game/windows/popup_window.h"
 #include "game/windows/window_manager.h"
 
@@ -13,7 +14,7 @@ using trelvix::window_manager::Window;
 using trelvix::window_manager::WindowManager;
 
 void StackedPopupScrim::Describe(engine::TypeBuilder<StackedPopupScrim>& type) {
-  type.Base<engine::Component>().Field("scrim", &StackedPopupScrim::scrim);
+  type.Base<engine::Component>().Field("scrim", &StackedPopupScrim::scrim).Field("scene", &StackedPopupScrim::scene);
 }
 
 void StackedPopupScrim::OnEnabled() {
@@ -49,7 +50,13 @@ void StackedPopupScrim::Update() {
   const std::vector<PopupWindow*>& stack = manager->PopupStack;
   const auto own =
       std::find_if(stack.begin(), stack.end(), [this](PopupWindow* popup) { return popup->ViewObject.Get() == &Owner(); });
-  shade->SetActive(own != stack.end() && own + 1 != stack.end());
+  const bool stacked = own != stack.end() && own + 1 != stack.end();
+  shade->SetActive(stacked);
+  engine::SceneObject* picture = scene.Get();
+  engine::ui::RawImage* image = picture ? picture->GetComponent<engine::ui::RawImage>() : nullptr;
+  if (!image) return;
+  image->texture = stacked ? (*(own + 1))->RenderedEffect : nullptr;
+  picture->SetActive(image->texture.Get() != nullptr);
 }
 
 }  // namespace nelva

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
 #include "game/items/characters/game_character.h"
 #include "game/windows/window_manager.h"
 
@@ -55,14 +57,48 @@ void TagsChangerOnWindowActionsListener::Describe(engine::TypeBuilder<TagsChange
 }
 
 void CharactersHiderOnWindowActionsListener::Describe(engine::TypeBuilder<CharactersHiderOnWindowActionsListener>& type) {
-  type.Base<OnWindowActionsListener>().Field("characters", &CharactersHiderOnWindowActionsListener::characters);
+  type.Base<OnWindowActionsListener>()
+      .Field("characters", &CharactersHiderOnWindowActionsListener::characters)
+      .Field("hideWhile", &CharactersHiderOnWindowActionsListener::hideWhile);
 }
 
-void CharactersHiderOnWindowActionsListener::SetVisible(bool visible) const {
+void CharactersHiderOnWindowActionsListener::OnWake() {
+  OnWindowActionsListener::OnWake();
+  hideWhile.AddEventListener({this, &CharactersHiderOnWindowActionsListener::HideWhile});
+}
+
+void CharactersHiderOnWindowActionsListener::OnDestroyed() {
+  hideWhile.RemoveEventListener({this, &CharactersHiderOnWindowActionsListener::HideWhile});
+  OnWindowActionsListener::OnDestroyed();
+}
+
+void CharactersHiderOnWindowActionsListener::OnWindowShown(Window*) {
+  windowShown_ = true;
+  Refresh();
+}
+
+void CharactersHiderOnWindowActionsListener::OnWindowHidden(Window*) {
+  windowShown_ = false;
+  Refresh();
+}
+
+void CharactersHiderOnWindowActionsListener::HideWhile(bool hidden) {
+  hiddenWhile_ = hidden;
+  Refresh();
+}
+
+void CharactersHiderOnWindowActionsListener::Refresh() const {
   const GameCharacterListAsset* list = characters.Get();
   if (!list) return;
+  const bool visible = !windowShown_ && !hiddenWhile_;
   for (const engine::Ref<GameCharacter>& character : list->items) {
-    if (GameCharacter* live = character.Get()) live->SetVisible(visible);
+    GameCharacter* live = character.Get();
+    if (!live) continue;
+    live->SetVisible(visible);
+    // A hidden child takes no touches either: a tap meant for what stands behind her goes through.
+    for (const engine::Ref<engine::Component>& component : live->Owner().Components()) {
+      if (auto* collider = dynamic_cast<engine::Collider*>(component.Get())) collider->SetEnabled(visible);
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/describe.h"
 #include "engine/scene/component.h"
+#include "game/foundation/events/custom_game_events.h"
 #include "game/items/characters/game_character_list_asset.h"
 #include "game/items/tags/tags_game_event.h"
 #include "game/windows/window.h"
@@ -70,19 +71,29 @@ class TagsChangerOnWindowActionsListener : public OnWindowActionsListener {
 };
 
 /// Hides every listed character while one of the windows shows, and shows them again once it has been hidden: the
-/// chosen child stands where the content will be put, under the pointer that places it, until it is placed.
+/// chosen child stands where the content will be put, under the pointer that places it, until it is placed. They
+/// are hidden too while `hideWhile` last said true: the globe takes the child's place in front of the phone while
+/// it shows, rather than standing hidden behind her. A hidden character's colliders are off, so that she takes no
+/// touch meant for what stands behind her.
 class CharactersHiderOnWindowActionsListener : public OnWindowActionsListener {
  public:
   static void Describe(engine::TypeBuilder<CharactersHiderOnWindowActionsListener>& type);
 
   engine::Ref<GameCharacterListAsset> characters;
+  BoolGameEventHandle hideWhile;
 
  protected:
-  void OnWindowShown(trelvix::window_manager::Window*) override { SetVisible(false); }
-  void OnWindowHidden(trelvix::window_manager::Window*) override { SetVisible(true); }
+  void OnWake() override;
+  void OnDestroyed() override;
+  void OnWindowShown(trelvix::window_manager::Window*) override;
+  void OnWindowHidden(trelvix::window_manager::Window*) override;
 
  private:
-  void SetVisible(bool visible) const;
+  void HideWhile(bool hidden);
+  void Refresh() const;
+
+  bool windowShown_ = false;
+  bool hiddenWhile_ = false;
 };
 
 }  // namespace nelva

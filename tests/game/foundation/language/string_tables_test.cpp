@@ -1,5 +1,5 @@
 // The shipped string tables: every language has every English text, keeps its placeholders and markup, shows
-// only characters that the game's faces draw, and has dialogue lines that fit the dialogue box.
+// only characters that the game's faces draw, has dialogue lines that fit the dialogue box and facts that fit their page.
 
 #include <gtest/gtest.h>
 
@@ -109,28 +109,39 @@ const engine::ContentValue* Component(const engine::ContentValue& object, const 
   return nullptr;
 }
 
-/// How the dialogue box template sets a line: its text's box on the phone's 540 pixels wide screen, its size and
-/// line spacing, and its best fit.
-engine::TextInput DialogueLineInput() {
-  const fs::path file = fs::path(NELVA_CONTENT_DIR) / "templates" / "ui" / "dialogue_box.json";
+/// How a template sets one of its texts, found by the names on the way down from the template's root: the text's
+/// box on the phone's 540 by 960 pixels screen (each rectangle spans its anchors' share of its parent's box, plus
+/// its size delta), its weight, its size and line spacing, and its best fit.
+engine::TextInput TemplateText(const std::string& name, const std::vector<std::string>& path) {
+  const fs::path file = fs::path(NELVA_CONTENT_DIR) / "templates" / name;
   std::ifstream in(file);
   std::stringstream text;
   text << in.rdbuf();
-  const engine::ContentValue box = engine::ParseJson(text.str(), file.string());
-  const engine::ContentValue* bubble = Child(box, "Bubble");
-  const engine::ContentValue* line = Child(*bubble, "Text");
-  const std::vector<engine::ContentValue>& bubbleSize = Component(*bubble, "Engine.UI.RectTransform")->Find("sizeDelta")->items;
-  const std::vector<engine::ContentValue>& lineSize = Component(*line, "Engine.UI.RectTransform")->Find("sizeDelta")->items;
-  const engine::ContentValue* shown = Component(*line, "Engine.UI.Text");
-  EXPECT_EQ(shown->Find("font")->text, "FontSemiBold");
+  const engine::ContentValue root = engine::ParseJson(text.str(), file.string());
+  const engine::ContentValue* object = &root;
+  float box[2] = {540, 960};
+  for (const std::string& step : path) {
+    object = Child(*object, step);
+    const engine::ContentValue* rect = Component(*object, "Engine.UI.RectTransform");
+    const auto vector = [&](const char* field, int axis, float otherwise) {
+      const engine::ContentValue* value = rect->Find(field);
+      return value != nullptr ? static_cast<float>(value->items[axis].number) : otherwise;
+    };
+    for (int axis = 0; axis < 2; ++axis) {
+      box[axis] =
+          box[axis] * (vector("anchorMax", axis, 0.5F) - vector("anchorMin", axis, 0.5F)) + vector("sizeDelta", axis, 100);
+    }
+  }
+  const engine::ContentValue* shown = Component(*object, "Engine.UI.Text");
   const auto number = [&](const char* field, double otherwise) {
     const engine::ContentValue* value = shown->Find(field);
     return static_cast<float>(value ? value->number : otherwise);
   };
+  const std::string font = shown->Find("font")->text;
   engine::TextInput input;
-  input.font.weight = 600;
-  input.width = static_cast<int>(540 + bubbleSize[0].number + lineSize[0].number);
-  input.height = static_cast<int>(bubbleSize[1].number + lineSize[1].number);
+  input.font.weight = font == "FontBold" ? 700 : font == "FontSemiBold" ? 600 : 400;
+  input.width = static_cast<int>(box[0]);
+  input.height = static_cast<int>(box[1]);
   input.bestFit = shown->Find("bestFit") != nullptr && shown->Find("bestFit")->boolean;
   input.size = input.bestFit ? number("maxSize", 40) : number("fontSize", 28);
   input.minSize = number("minSize", 10);
@@ -198,7 +209,7 @@ TEST(StringTables, EveryCharacterIsDrawnByTheGamesFaces) {
 
 // The dialogue box takes no scrolling: a line cut at its bottom loses the end of what the guide says.
 TEST(StringTables, EveryDialogueLineFitsTheDialogueBox) {
-  engine::TextInput input = DialogueLineInput();
+  engine::TextInput input = TemplateText("ui/dialogue_box.json", {"Bubble", "Text"});
   engine::TextLayout layout;
   std::vector<Table> tables = Translations();
   tables.push_back(Read(kStrings / "en.json"));
@@ -210,6 +221,28 @@ TEST(StringTables, EveryDialogueLineFitsTheDialogueBox) {
       layout.Update(input);
       EXPECT_TRUE(layout.Fits()) << table.iso << " " << key << " takes " << layout.LineCount() << " lines, "
                                  << layout.LogicalExtents().height << " of " << input.height << " pixels: " << text;
+    }
+  }
+}
+
+// A fact page is there for a young child: its text shows at the page's full size in every language, never shrunk
+// by best fit into small print.
+TEST(StringTables, EveryFactFitsItsPageAtFullSize) {
+  engine::TextInput input = TemplateText("windows/hotspot_info.json", {"Frame", "Description"});
+  input.bestFit = false;
+  input.richText = true;
+  engine::TextLayout layout;
+  std::vector<Table> tables = Translations();
+  tables.push_back(Read(kStrings / "en.json"));
+  for (const Table& table : tables) {
+    for (const auto& [key, text] : table.texts) {
+      if (!key.starts_with("LABELTEXT_") || !key.ends_with("_INFO")) continue;
+      input.text = text;
+      input.language = table.iso;
+      layout.Update(input);
+      EXPECT_TRUE(layout.Fits()) << table.iso << " " << key << " takes " << layout.LineCount() << " lines, "
+                                 << layout.LogicalExtents().height << " of " << input.height << " pixels at " << input.size
+                                 << ": " << text;
     }
   }
 }

@@ -13,7 +13,17 @@
 namespace windows_test {
 namespace {
 
-class BackgroundCaptureTest : public WindowsTest {};
+class BackgroundCaptureTest : public WindowsTest {
+ protected:
+  /// Starts on a real GL device with the written scene, and shows Home.
+  void Launch() {
+    game.Start();
+    testing_support::HeadlessWindow().Attach(game.Engine());
+    game.Load("start");
+    manager = wm::WindowManager::Instance().Get();
+    manager->Init(Id("Home"));
+  }
+};
 
 using testing_support::NearColor;
 
@@ -69,11 +79,7 @@ TEST_F(BackgroundCaptureTest, APopupClosedWhileItsBackgroundIsTakenKeepsNoPictur
              R"({"name": "Red", "components": [{"$type": "Camera", "backgroundColor": "#FF0000", "depth": 5}]})");
   Write({Nav("Home", 1, {}), Popup("Info", R"(, "effect": "effects/red")")});
   game.Write("scenes/start.json", R"({"objects": [{"name": "Main", "tag": "MainCamera", "components": [{"$type": "Camera"}]}]})");
-  game.Start();
-  testing_support::HeadlessWindow().Attach(game.Engine());
-  game.Load("start");
-  manager = wm::WindowManager::Instance().Get();
-  manager->Init(Id("Home"));
+  Launch();
 
   manager->NavigateTo(Id("Info"));
   manager->ClosePopup(Id("Info"), wm::NavigationActionPriority::ExecuteImmediate);
@@ -142,6 +148,44 @@ TEST_F(BackgroundCaptureTest, PictureIsTheScreenBeneathWithItsInterfaceButNotThe
     EXPECT_GT(green, 25) << "the panel's edge runs into the sky at " << x;
     EXPECT_GT(blue, 25) << x;
   }
+}
+
+// A popup with no capture of its own over one that has a picture: its stacked scrim shows that picture, the world
+// without the popup beneath; alone it shows neither.
+TEST_F(BackgroundCaptureTest, AStackedPopupsScrimShowsThePictureOfThePopupBeneath) {
+  game.Write("templates/effects/red.json",
+             R"({"name": "Red", "components": [{"$type": "Camera", "backgroundColor": "#FF0000", "depth": 5}]})");
+  game.Write("templates/views/card.json", R"({"name": "View", "components": [)" + FullScreen() +
+                                              R"(, {"$type": "NelvaTravel.UI.StackedPopupScrim", "scrim": "./Scrim",
+      "scene": "./Scene"}], "children": [
+      {"name": "Scrim", "active": false, "components": [)" +
+                                              FullScreen() + R"(, {"$type": "Image", "color": "#2F3B5CF8"}]},
+      {"name": "Scene", "active": false, "components": [)" +
+                                              FullScreen() + R"(, {"$type": "RawImage"}]}]})");
+  Write({Nav("Home", 1, {}), Popup("Info", R"(, "effect": "effects/red")"), Popup("Card", "", "views/card")});
+  game.Write("scenes/start.json", R"({"objects": [{"name": "Main", "tag": "MainCamera", "components": [{"$type": "Camera"}]}]})");
+  Launch();
+  const auto view = [this] { return static_cast<wm::PopupWindow*>(Record("Card"))->ViewObject.Get(); };
+
+  manager->NavigateTo(Id("Card"));
+  game.Frame(3);
+  ASSERT_NE(view(), nullptr);
+  EXPECT_FALSE(view()->Find("Scrim")->ActiveSelf());
+  EXPECT_FALSE(view()->Find("Scene")->ActiveSelf());
+  manager->ClosePopup(Id("Card"));
+  game.Frame(3);
+
+  manager->NavigateTo(Id("Info"));
+  game.Frame(2);
+  manager->NavigateTo(Id("Card"));
+  game.Frame(3);
+  ASSERT_EQ(Stack(), (std::vector<std::string>{"Card", "Info"}));
+  EXPECT_TRUE(view()->Find("Scrim")->ActiveSelf());
+  const engine::SceneObject* scene = view()->Find("Scene");
+  EXPECT_TRUE(scene->ActiveSelf());
+  engine::Ref<engine::Texture> picture = static_cast<wm::PopupWindow*>(Record("Info"))->RenderedEffect;
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(scene->GetComponent<engine::ui::RawImage>()->texture, picture);
 }
 
 }  // namespace
