@@ -1,5 +1,5 @@
 // The dialogue box: sliding in, typing, a tap that completes the text and one that asks for the next line, the
-// tap targets chosen by tags, closing, and the text taken from the player's string table.
+// tap targets chosen by tags, closing, and the text and the speaker's name taken from the player's string table.
 
 #include <gtest/gtest.h>
 
@@ -49,6 +49,7 @@ constexpr const char* kAssets = R"([
   {"$type": "TagAsset", "$names": ["TapScreen", "TapBox", "TapButton"]},
   {"$type": "DialogueDataAsset", "$name": "Guide", "speakerName": "Pip"},
   {"$type": "DialogueDataAsset", "$name": "Friend", "speakerName": "Lou"},
+  {"$type": "DialogueDataAsset", "$name": "Named", "speakerName": "NAME_PIP"},
   {"$type": "DialogueSettingsAsset", "$name": "Slow", "tapsType": "Box", "_timeBetweenChar": 0.05},
   {"$type": "DialogueSettingsAsset", "$name": "Instant", "tapsType": "Full", "_timeBetweenChar": 0},
   {"$type": "DialogueSettingsAsset", "$name": "ByButton", "tapsType": "Button", "_timeBetweenChar": 0},
@@ -67,17 +68,19 @@ class DialogueTest : public ::testing::Test {
     engine::Register<CountingBox>("Test.CountingBox");
   }
 
-  void Start(const char* provider = "AsWritten") {
-    game.Write("strings/en.json", R"({"LINE_HELLO": "Hello, friend!"})");
-    game.Write("strings/fr.json", R"({"LINE_HELLO": "Bonjour, l'ami !"})");
+  void Start(const char* provider = "AsWritten", const char* boxType = "Test.CountingBox") {
+    game.Write("strings/en.json", R"({"LINE_HELLO": "Hello, friend!", "NAME_PIP": "Pip"})");
+    game.Write("strings/fr.json", R"({"LINE_HELLO": "Bonjour, l'ami !", "NAME_PIP": "Pipou"})");
     game.Write("assets/dialogue.json", kAssets);
-    game.Write("scenes/main.json", std::string(R"({"objects": [{"name": "Box", "components": [
+    game.Write("scenes/main.json",
+               std::string(R"({"objects": [{"name": "Box", "components": [
       {"$type": "Animator", "controller": "BoxMoves"},
-      {"$type": "Test.CountingBox", "OnDialogueConfigRequest": {"_Event": "Say"}, "OnDialogueRequestOut": {"_Event": "Out"},
+      {"$type": ")" + std::string(boxType) +
+                           R"(", "OnDialogueConfigRequest": {"_Event": "Say"}, "OnDialogueRequestOut": {"_Event": "Out"},
        "SkipDialogue": {"_Event": "Tap"}, "NextDialogue": "Next", "OnTagsActivationRequest": "on",
        "OnTagsDeactivationRequest": "off", "_tapsTagAssets": ["TapScreen", "TapBox", "TapButton"],
        "dialogueText": "Box/Text", "nameText": "Box/Name", "animController": "Box", "configDataProvider": ")") +
-                                       provider + R"("}],
+                   provider + R"("}],
       "children": [{"name": "Text", "components": [{"$type": "RectTransform"}, {"$type": "Text"}]},
                    {"name": "Name", "components": [{"$type": "RectTransform"}, {"$type": "Text"}]}]}]})");
     tables = std::make_unique<desktop::JsonStringTables>((game.Folder() / "content" / "strings").string(), "en");
@@ -90,7 +93,7 @@ class DialogueTest : public ::testing::Test {
     game.Asset<nelva::GameEvent>("Next")->RegisterListener(&heard);
   }
   void TearDown() override {
-    if (!box) return;
+    if (!text) return;
     game.Asset<nelva::TagsGameEvent>("on")->UnregisterListener(&heard);
     game.Asset<nelva::TagsGameEvent>("off")->UnregisterListener(&heard);
     game.Asset<nelva::GameEvent>("Next")->UnregisterListener(&heard);
@@ -270,6 +273,19 @@ TEST_F(DialogueTest, TheNameTabKeepsTheSpeakerOfTheLastLineAndChangesWithTheSpea
   game.Asset<nelva::OnDialogueConfigGameEvent>("Say")->Raise(
       "Hello", nullptr, Ref<nelva::DialogueSettingsAsset>(game.Asset<nelva::DialogueSettingsAsset>("Slow")));
   EXPECT_EQ(name->text, "Pip");
+}
+
+TEST_F(DialogueTest, TheGamesBoxNamesTheSpeakerInThePlayersLanguage) {
+  Start("Localized", "NVLocalizedDialogueManager");
+  engine::Text* name = game.Find<engine::Text>("Box/Name");
+  tables->SetLanguage("fr");
+  Say("LINE_HELLO", "Instant", "Named");
+  EXPECT_EQ(name->text, "Pipou");
+  tables->SetLanguage("en");
+  Say("LINE_HELLO", "Instant", "Named");
+  EXPECT_EQ(name->text, "Pip") << "the next line names the speaker in the new language";
+  Say("LINE_HELLO", "Instant", "Friend");
+  EXPECT_EQ(name->text, "Lou") << "a name without text in the tables shows as written";
 }
 
 }  // namespace

@@ -70,6 +70,8 @@ class DialogueManager : public engine::Component {
  protected:
   void OnEnabled() override;
   void OnDisabled() override;
+  /// The speaker data of the lines; null before the first line that brought some.
+  const DialogueDataAsset* Speaker() const { return _data.Get(); }
 
  private:
   engine::Routine Typing(std::string text);

@@ -3,6 +3,7 @@
 #include "game/flownodes/dialogue/dialogue_events.h"
 #include "game/flownodes/dialogue/dialogue_manager.h"
 #include "game/flownodes/dialogue/nv_localized_dialogue_config_provider.h"
+#include "game/flownodes/dialogue/nv_localized_dialogue_manager.h"
 #include "game/flownodes/register_guidance_types.h"
 
 namespace nelva {
@@ -16,6 +17,7 @@ void RegisterDialogueTypes() {
   RegisterEventFamily<OnDialogueRequestBoxOutGameEvent>("NelvaTeam.DialogueSystem.GameEvents.OnDialogueRequestBoxOutGameEvent");
   engine::Register<DialogueManager>("NelvaTeam.DialogueSystem.DialogueManager");
   engine::Register<NVLocalizedDialogueConfigProvider>("NelvaTravel.LanguageSystem.NVLocalizedDialogueConfigProvider");
+  engine::Register<NVLocalizedDialogueManager>("NelvaTravel.LanguageSystem.NVLocalizedDialogueManager");
 }
 
 }  // namespace nelva
