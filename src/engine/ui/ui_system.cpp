@@ -182,7 +182,7 @@ std::uint64_t UiSystem::PlaceAndHash(RectTransform& root, Tree& tree) {
     const TreeWidget& widget = tree.widgets[index];
     RectTransform& rect = *widget.rect;
     const Rect parent = widget.parent < 0 ? Rect{} : treeRects_[static_cast<std::size_t>(widget.parent)];
-    rect.Place(parent);
+    rect.Place(parent, *widget.object);
     // The rectangle's own fields go in a word at a time and join the digest as one number: this runs for every
     // widget in every frame.
     const float fields[] = {rect.anchorMin.x, rect.anchorMin.y, rect.anchorMax.x, rect.anchorMax.y,
@@ -212,7 +212,7 @@ void UiSystem::AddToTree(RectTransform& rect, int parent, Tree& tree, LayoutHash
       shape.Add(live->Id());
     }
   }
-  tree.widgets.push_back({&rect, parent, static_cast<int>(tree.inputs.size())});
+  tree.widgets.push_back({&rect, &object, parent, static_cast<int>(tree.inputs.size())});
   shape.Add(static_cast<int>(object.Children().size()));
   for (const Ref<SceneObject>& child : object.Children()) {
     SceneObject* live = child.Get();

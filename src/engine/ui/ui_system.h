@@ -112,6 +112,7 @@ class UiSystem final : public PointerTargets {
   /// A widget of a tree as the check visits it: parents before their children.
   struct TreeWidget {
     RectTransform* rect;
+    SceneObject* object;
     int parent;     ///< its index in the list, -1 for the root
     int inputsEnd;  ///< its layout inputs end here in the list of inputs (they start where the widget before ends)
   };
