@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/hierarchy_revision.h"
 
 namespace engine {
 
@@ -121,6 +122,7 @@ void Lifecycle::Free(SceneObject& object) {
   for (const Ref<SceneObject>& child : Copy(object.children_)) {
     if (SceneObject* live = child.Get()) Free(*live);
   }
+  HierarchyChanged();
   ObjectTable& objects = Engine::Current().objects;
   for (const Ref<Component>& component : object.components_) objects.Remove(component.Id());
   objects.Remove(object.Id());
@@ -155,11 +157,13 @@ void Lifecycle::DestroyNow(Component& component) {
     Guarded(component, "OnDestroyed", [&] { component.OnDestroyed(); });
   }
   if (!held) return;
+  HierarchyChanged();
   if (SceneObject* owner = component.owner_.Get()) std::erase(owner->components_, held);
   Engine::Current().objects.Remove(component.Id());
 }
 
 void Lifecycle::Attach(Component& component, SceneObject& owner) {
+  HierarchyChanged();
   component.owner_ = Ref<SceneObject>(&owner);
   owner.components_.emplace_back(&component);
 }

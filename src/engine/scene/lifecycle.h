@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/scene/component.h"
+#include "engine/scene/hierarchy_revision.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -27,7 +28,11 @@ class Lifecycle {
   static void DestroyNow(Component& component);
 
   static void Attach(Component& component, SceneObject& owner);
-  static bool& Active(SceneObject& object) { return object.active_; }
+  /// For writing the flag: the hierarchy's revision moves.
+  static bool& Active(SceneObject& object) {
+    HierarchyChanged();
+    return object.active_;
+  }
   static void SetScene(SceneObject& object, Scene scene) { object.scene_ = scene; }
   static bool& EnabledFlag(Component& component) { return component.enabled_; }
 

@@ -3,11 +3,22 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat4x4.hpp>
 
+#include <atomic>
+
 #include "engine/core/type.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/hierarchy_revision.h"
 #include "engine/scene/lifecycle.h"
 
 namespace engine {
+namespace {
+
+std::atomic<std::uint64_t> hierarchyRevision{0};
+
+}  // namespace
+
+std::uint64_t HierarchyRevision() { return hierarchyRevision.load(std::memory_order_relaxed); }
+void HierarchyChanged() { hierarchyRevision.fetch_add(1, std::memory_order_relaxed); }
 
 bool SceneObject::ActiveInHierarchy() const {
   for (const SceneObject* at = this; at; at = at->parent_.Get()) {
@@ -20,6 +31,7 @@ void SceneObject::SetActive(bool active) {
   if (active_ == active) return;
   const bool was = ActiveInHierarchy();
   active_ = active;
+  HierarchyChanged();
   const bool now = ActiveInHierarchy();
   if (!was && now) {
     SceneObject* self = this;
@@ -60,6 +72,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
   const Vector3 worldPosition = Position();
   const Quaternion worldRotation = Rotation();
   SceneManager& scenes = Engine::Current().scenes;
+  HierarchyChanged();
   if (SceneObject* old = parent_.Get()) {
     std::erase(old->children_, Ref<SceneObject>(this));
   } else {

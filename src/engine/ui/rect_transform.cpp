@@ -42,8 +42,7 @@ Rect RectTransform::ParentRect() const {
 
 Rect RectTransform::LocalRect() const { return RectIn(ParentRect()); }
 
-void RectTransform::Place(const Rect& parent) {
-  SceneObject& owner = Owner();
+void RectTransform::Place(const Rect& parent, SceneObject& owner) {
   const Vector2 current{owner.localPosition.x, owner.localPosition.y};
   if (!std::isnan(written_.x) && current != written_) anchoredPosition += current - written_;
   const Vector2 position = PivotPositionIn(parent);

@@ -58,7 +58,9 @@ class RectTransform : public Component {
 
   /// Writes the object's local position from the parent's rectangle. Someone else's change to the local
   /// position since the last write is kept, as a change of `anchoredPosition`.
-  void Place(const Rect& parent);
+  void Place(const Rect& parent) { Place(parent, Owner()); }
+  /// The same, for a caller that holds the object already (the layout check, for every widget in every frame).
+  void Place(const Rect& parent, SceneObject& owner);
 
   /// What the last layout pass measured.
   const LayoutSizes& MeasuredSizes() const { return measured_; }

@@ -1,6 +1,7 @@
 #include "engine/ui/sprite.h"
 
 #include "engine/content/describe.h"
+#include "engine/render/image.h"
 
 namespace engine::ui {
 
@@ -12,7 +13,8 @@ Rect Sprite::PixelRect() const {
   if (rect.z > 0 && rect.w > 0) return {rect.x, rect.y, rect.z, rect.w};
   Texture* picture = texture.Get();
   if (!picture) return {0, 0, 1, 1};
-  return {0, 0, static_cast<float>(picture->Width()), static_cast<float>(picture->Height())};
+  const Image& pixels = picture->Pixels();
+  return {0, 0, static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
 }
 
 Rect Sprite::UvRect() const {

@@ -134,8 +134,9 @@ void Text::HashLayout(ui::LayoutHash& hash) const {
   hash.Add(UiLanguage());
   hash.Add(PixelScale());
   // Measured at a width other than the one arrangement then gave: the wrapped height is out of date.
+  if (!wrap) return;
   const ui::RectTransform* rect = Transform();
-  if (wrap && rect && measuredWidth_ >= 0 && std::abs(rect->LocalRect().width - measuredWidth_) > 0.5f && Engine::Running())
+  if (rect && measuredWidth_ >= 0 && std::abs(rect->LocalRect().width - measuredWidth_) > 0.5f && Engine::Running())
     ui::UiSystem::Of(Engine::Current()).MeasureAgain();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/hierarchy_revision.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/aspect_ratio_fitter.h"
 #include "engine/ui/canvas.h"
@@ -98,16 +99,21 @@ void UiSystem::EnsureDrawer() {
 
 void UiSystem::Add(Canvas* canvas) {
   EnsureDrawer();
-  if (std::find(canvases_.begin(), canvases_.end(), Ref<Canvas>(canvas)) == canvases_.end()) canvases_.emplace_back(canvas);
+  if (std::none_of(canvases_.begin(), canvases_.end(), [canvas](const Held& each) { return each.canvas.Get() == canvas; })) {
+    canvases_.push_back({Ref<Canvas>(canvas), {}});
+  }
 }
 
 void UiSystem::Remove(Canvas* canvas) {
-  std::erase_if(canvases_, [canvas](const Ref<Canvas>& each) { return !each || each.Get() == canvas; });
+  std::erase_if(canvases_, [canvas](const Held& each) { return !each.canvas || each.canvas.Get() == canvas; });
 }
 
 void UiSystem::UpdateLayout(bool force) {
   EnsureDrawer();
-  for (const Ref<Canvas>& held : std::vector<Ref<Canvas>>(canvases_)) {
+  std::vector<Ref<Canvas>> canvases;
+  canvases.reserve(canvases_.size());
+  for (const Held& held : canvases_) canvases.push_back(held.canvas);
+  for (const Ref<Canvas>& held : canvases) {
     if (Canvas* canvas = held.Get()) UpdateCanvas(*canvas, force);
   }
 }
@@ -124,22 +130,24 @@ void UiSystem::UpdateCanvas(Canvas& canvas, bool force) {
   root->anchorMin = root->anchorMax = Vector2{0};
   root->sizeDelta = size;
   root->anchoredPosition = root->pivot * size;
+  auto held =
+      std::find_if(canvases_.begin(), canvases_.end(), [&canvas](const Held& each) { return each.canvas.Id() == canvas.Id(); });
+  if (held == canvases_.end()) held = canvases_.insert(held, {Ref<Canvas>(&canvas), {}});
+  Tree& tree = held->tree;
   measureAgain_ = false;
-  LayoutHash before;
-  PlaceAndHash(*root, Rect{}, before);
-  if (!force && !canvas.layoutDirty_ && !measureAgain_ && before.Value() == canvas.layoutHash_) return;
-  LayoutHash after;
+  const std::uint64_t before = PlaceAndHash(*root, tree);
+  if (!force && !canvas.layoutDirty_ && !measureAgain_ && before == canvas.layoutHash_) return;
+  std::uint64_t after = 0;
   // A second pass at most: sizes that follow the width arrangement gave settle in it.
   for (int pass = 0; pass < 2 && (pass == 0 || measureAgain_); ++pass) {
     measureAgain_ = false;
     Measure(*root);
     Arrange(*root, Rect{});
     ++stats_.layoutPasses;
-    after = LayoutHash{};
-    PlaceAndHash(*root, Rect{}, after);
+    after = PlaceAndHash(*root, tree);
   }
   measureAgain_ = false;
-  canvas.layoutHash_ = after.Value();
+  canvas.layoutHash_ = after;
   canvas.layoutDirty_ = false;
 }
 
@@ -155,32 +163,63 @@ LayoutInput* UiSystem::AsLayoutInput(Component& component) {
   return input;
 }
 
-void UiSystem::PlaceAndHash(RectTransform& rect, const Rect& parent, LayoutHash& hash) {
+std::uint64_t UiSystem::PlaceAndHash(RectTransform& root, Tree& tree) {
+  const std::uint64_t revision = HierarchyRevision();
+  if (tree.revision != revision || tree.root != &root || tree.widgets.empty()) {
+    tree.widgets.clear();
+    tree.inputs.clear();
+    LayoutHash shape;
+    AddToTree(root, -1, tree, shape);
+    tree.shapeHash = shape.Value();
+    tree.revision = revision;
+    tree.root = &root;
+  }
+  LayoutHash hash;
+  hash.Add(&tree.shapeHash, sizeof tree.shapeHash);
+  treeRects_.resize(tree.widgets.size());
+  std::size_t input = 0;
+  for (std::size_t index = 0; index < tree.widgets.size(); ++index) {
+    const TreeWidget& widget = tree.widgets[index];
+    RectTransform& rect = *widget.rect;
+    const Rect parent = widget.parent < 0 ? Rect{} : treeRects_[static_cast<std::size_t>(widget.parent)];
+    rect.Place(parent, *widget.object);
+    // The rectangle's own fields go in a word at a time and join the digest as one number: this runs for every
+    // widget in every frame.
+    const float fields[] = {rect.anchorMin.x, rect.anchorMin.y, rect.anchorMax.x, rect.anchorMax.y,
+                            rect.pivot.x,     rect.pivot.y,     rect.sizeDelta.x, rect.sizeDelta.y};
+    std::uint64_t fieldsHash = index;
+    for (const float field : fields) fieldsHash = (fieldsHash ^ std::bit_cast<std::uint32_t>(field)) * 1099511628211ull;
+    hash.Add(&fieldsHash, sizeof fieldsHash);
+    for (; input < static_cast<std::size_t>(widget.inputsEnd); ++input) {
+      hash.Add(tree.inputs[input].component->Enabled());
+      tree.inputs[input].input->HashLayout(hash);
+    }
+    treeRects_[index] = rect.RectIn(parent);
+  }
+  return hash.Value();
+}
+
+void UiSystem::AddToTree(RectTransform& rect, int parent, Tree& tree, LayoutHash& shape) {
   SceneObject& object = rect.Owner();
-  rect.Place(parent);
-  // The rectangle's own fields go in a word at a time and join the digest as one number: this runs for every
-  // widget in every frame.
-  const float fields[] = {rect.anchorMin.x, rect.anchorMin.y, rect.anchorMax.x, rect.anchorMax.y,
-                          rect.pivot.x,     rect.pivot.y,     rect.sizeDelta.x, rect.sizeDelta.y};
-  std::uint64_t fieldsHash = std::bit_cast<std::uint64_t>(object.Id());
-  for (const float field : fields) fieldsHash = (fieldsHash ^ std::bit_cast<std::uint32_t>(field)) * 1099511628211ull;
-  hash.Add(&fieldsHash, sizeof fieldsHash);
+  const int index = static_cast<int>(tree.widgets.size());
+  shape.Add(object.Id());
+  shape.Add(parent);
   for (const Ref<Component>& component : object.Components()) {
     Component* live = component.Get();
     if (!live) continue;
     if (LayoutInput* input = AsLayoutInput(*live)) {
-      hash.Add(live->Enabled());
-      input->HashLayout(hash);
+      tree.inputs.push_back({live, input});
+      shape.Add(live->Id());
     }
   }
-  const Rect own = rect.RectIn(parent);
-  hash.Add(static_cast<int>(object.Children().size()));
+  tree.widgets.push_back({&rect, &object, parent, static_cast<int>(tree.inputs.size())});
+  shape.Add(static_cast<int>(object.Children().size()));
   for (const Ref<SceneObject>& child : object.Children()) {
     SceneObject* live = child.Get();
     if (!live) continue;
-    hash.Add(live->ActiveSelf());
+    shape.Add(live->ActiveSelf());
     if (!live->ActiveSelf()) continue;
-    if (RectTransform* childRect = live->GetComponent<RectTransform>()) PlaceAndHash(*childRect, own, hash);
+    if (RectTransform* childRect = live->GetComponent<RectTransform>()) AddToTree(*childRect, index, tree, shape);
   }
 }
 
@@ -239,8 +278,8 @@ void UiSystem::Arrange(RectTransform& rect, const Rect& parent) {
 std::vector<UiSystem::Layer> UiSystem::Collect() {
   std::vector<Layer> layers;
   std::vector<Pending> pending;
-  for (const Ref<Canvas>& held : canvases_) {
-    Canvas* canvas = held.Get();
+  for (const Held& held : canvases_) {
+    Canvas* canvas = held.canvas.Get();
     if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
     WalkState state;
     if (SceneObject* parent = canvas->Owner().Parent()) state.matrix = WorldMatrixOf(*parent);

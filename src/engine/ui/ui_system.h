@@ -7,9 +7,13 @@
 // Layout runs when a canvas's tree changed since its last layout: the system keeps a digest of everything that
 // layout reads (rectangles' anchors, pivots and sizes, layout components and sources, which children are
 // active) and compares it each time it is asked. Positions alone (a scrolled content) are placed, not laid out.
+// The check walks a flat list of the tree's widgets and their layout inputs, with the digest of the tree's shape
+// (which children are active, which components are layout inputs), made again only once the hierarchy's
+// revision has moved (`HierarchyRevision`): a frame's check reads fields, not the hierarchy.
 
 #include <glm/mat4x4.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -105,17 +109,44 @@ class UiSystem final : public PointerTargets {
     Canvas* canvas;
     WalkState state;
   };
+  /// A widget of a tree as the check visits it: parents before their children.
+  struct TreeWidget {
+    RectTransform* rect;
+    SceneObject* object;
+    int parent;     ///< its index in the list, -1 for the root
+    int inputsEnd;  ///< its layout inputs end here in the list of inputs (they start where the widget before ends)
+  };
+  struct TreeInput {
+    Component* component;
+    LayoutInput* input;
+  };
+  /// The flat tree of one root canvas, made at a revision of the hierarchy.
+  struct Tree {
+    std::uint64_t revision = 0;
+    RectTransform* root = nullptr;
+    std::vector<TreeWidget> widgets;
+    std::vector<TreeInput> inputs;
+    std::uint64_t shapeHash = 0;
+  };
+  struct Held {
+    Ref<Canvas> canvas;
+    Tree tree;
+  };
 
   void EnsureDrawer();
   std::vector<Layer> Collect();
   void Walk(SceneObject& object, WalkState state, Layer& layer, std::vector<Pending>& pending, bool entering);
-  void PlaceAndHash(RectTransform& rect, const Rect& parent, LayoutHash& hash);
+  /// Places every widget of the tree and returns the digest of what layout reads in it, making the flat tree
+  /// again first when the hierarchy has changed since it was made.
+  std::uint64_t PlaceAndHash(RectTransform& root, Tree& tree);
+  void AddToTree(RectTransform& rect, int parent, Tree& tree, LayoutHash& shape);
   /// The component as a layout input; whether its type is one is worked out once a type.
   LayoutInput* AsLayoutInput(Component& component);
   LayoutSizes Measure(RectTransform& rect);
   void Arrange(RectTransform& rect, const Rect& parent);
 
-  std::vector<Ref<Canvas>> canvases_;
+  std::vector<Held> canvases_;
+  std::vector<Rect> treeRects_;  ///< the check's rectangles of the widgets, by their index in the tree
   Renderer* renderer_ = nullptr;
   int drawerId_ = 0;
   Stats stats_;

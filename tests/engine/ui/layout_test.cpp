@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/ui/aspect_ratio_fitter.h"
 #include "engine/ui/content_size_fitter.h"
@@ -26,7 +30,23 @@ class LayoutTest : public testing_support::UiFixture {
     for (int i = 0; i < count; ++i) children.push_back(Widget("Child", &panel->Owner(), size));
     return children;
   }
+  /// The screen rectangle of every active widget, in hierarchy order.
+  std::vector<Rect> ScreenRects() {
+    std::vector<Rect> rects;
+    for (RectTransform* rect : canvasObject->GetComponentsInChildren<RectTransform>()) rects.push_back(rect->ScreenRect());
+    return rects;
+  }
 };
+
+bool SameRects(const std::vector<Rect>& a, const std::vector<Rect>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const float apart = std::max({std::abs(a[i].x - b[i].x), std::abs(a[i].y - b[i].y), std::abs(a[i].width - b[i].width),
+                                  std::abs(a[i].height - b[i].height)});
+    if (apart > 1e-3f) return false;
+  }
+  return true;
+}
 
 TEST_F(LayoutTest, HorizontalGroupsAlignAndShareRoom) {
   struct Case {
@@ -244,6 +264,41 @@ TEST_F(LayoutTest, EveryFieldOfARectangleThatLayoutReadsLaysOutAgain) {
     change();
     game.Frame(2);
     EXPECT_EQ(Ui().GetStats().layoutPasses, passes + 1) << name;
+  }
+}
+
+// The check keeps a flat copy of each tree between changes of the hierarchy's shape: every kind of such change must
+// be seen, so that the frame's rectangles are those that a full layout gives.
+TEST_F(LayoutTest, EveryChangeOfTheHierarchyLaysOutLikeAFullLayout) {
+  Start();
+  RectTransform* panel = Panel({300, 100});
+  Add<HorizontalLayoutGroup>(panel)->childForceExpandWidth = false;
+  RectTransform* shelf = Widget("Shelf", nullptr, {100, 100}, {0, 300}, {0, 0}, {0, 0}, {0, 0});
+  std::vector<RectTransform*> children = Children(panel, 4, {20, 10});
+  LayoutElement* element = nullptr;
+  game.Frame();
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a child deactivated", [&] { children[0]->Owner().SetActive(false); }},
+      {"a child activated", [&] { children[0]->Owner().SetActive(true); }},
+      {"a child added",
+       [&] {
+         Widget("Added", &panel->Owner(), {30, 10});
+       }},
+      {"a child moved under another widget", [&] { children[1]->Owner().SetParent(&shelf->Owner(), false); }},
+      {"a component added", [&] { (element = Add<LayoutElement>(children[2]))->ignoreLayout = true; }},
+      {"a component disabled", [&] { element->SetEnabled(false); }},
+      {"a component enabled", [&] { element->SetEnabled(true); }},
+      {"a component destroyed", [&] { game.Engine().Destroy(element); }},
+      {"a child destroyed", [&] { game.Engine().Destroy(&children[3]->Owner()); }},
+  };
+  for (const auto& [name, change] : changes) {
+    const std::vector<Rect> before = ScreenRects();
+    change();
+    game.Frame(2);
+    const std::vector<Rect> checked = ScreenRects();
+    ForceUpdateCanvases();
+    EXPECT_TRUE(SameRects(checked, ScreenRects())) << name;
+    EXPECT_FALSE(SameRects(checked, before)) << name << " moved nothing";
   }
 }
 
