@@ -814,6 +814,7 @@ class GlesDevice final : public RenderDevice {
     const Material* material;
     MeshDrawState state;
     bool skinned;
+    // NOLINTNEXTLINE(modernize-use-nullptr): the defaulted comparison compares its result with a literal 0 of its own
     friend auto operator<=>(const PreparedDraw&, const PreparedDraw&) = default;
   };
   std::set<PreparedDraw> preparedDraws_;

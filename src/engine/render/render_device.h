@@ -108,6 +108,7 @@ struct MeshDrawState {
   int stencilReadMask = 255;
   int stencilWriteMask = 255;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): the defaulted comparison compares its result with a literal 0 of its own
   friend auto operator<=>(const MeshDrawState&, const MeshDrawState&) = default;
 };
 
