@@ -256,6 +256,48 @@ TEST(SceneLoading, ALoadPreparesWhatTheSceneAndItsTemplatesNameAFewAFrameAndBuil
   EXPECT_EQ(game.Errors(), 0);
 }
 
+/// Journals, when told that its scene was built ahead, its object's name and whether that scene is open yet.
+class BuiltAheadCheck : public Component {
+ public:
+  static void Describe(TypeBuilder<BuiltAheadCheck>& type) { type.Base<Component>(); }
+
+ protected:
+  void OnBuiltAhead() override {
+    const std::vector<Scene> open = Engine::Current().scenes.Open();
+    const bool shown = std::find(open.begin(), open.end(), Owner().GetScene()) != open.end();
+    Journal().push_back(Owner().Name() + (shown ? ".BuiltAhead while open" : ".BuiltAhead"));
+  }
+};
+
+TEST(SceneLoading, ComponentsBuiltAheadAreToldOnceBeforeAnythingWakesAndNotWhenLoadedAtOnce) {
+  engine_tests::RegisterRecorder();
+  Register<BuiltAheadCheck>("EngineTests.BuiltAheadCheck");
+  testing_support::TestGame game;
+  game.Write("scenes/camp.json", R"({"objects": [
+    {"name": "Camp", "components": [{"$type": "Recorder"}, {"$type": "EngineTests.BuiltAheadCheck"}],
+     "children": [{"name": "Pole", "active": false, "components": [{"$type": "EngineTests.BuiltAheadCheck", "$enabled": false}]}]}]})");
+  game.Write("scenes/empty.json", R"({"objects": []})");
+  game.Start();
+  game.Load("camp");
+  game.Frame();
+  EXPECT_EQ(engine_tests::JournalWithoutFrames(), (Entries{"Camp.Wake", "Camp.Enabled", "Camp.FirstFrame"}))
+      << "a load at once is not told";
+  game.Load("empty");
+
+  Journal().clear();
+  std::shared_ptr<SceneLoadOperation> load = game.Engine().scenes.LoadAsync("camp", LoadSceneMode::Single);
+  load->allowSceneActivation = false;
+  for (int frames = 0; load->progress < 0.9f && frames < 20; ++frames) game.Frame();
+  game.Frame(5);
+  EXPECT_EQ(engine_tests::JournalWithoutFrames(), (Entries{"Camp.BuiltAhead", "Pole.BuiltAhead"}))
+      << "once each, inactive children and disabled components too, while nothing of it is open";
+  load->allowSceneActivation = true;
+  game.Frame();
+  EXPECT_EQ(engine_tests::JournalWithoutFrames(),
+            (Entries{"Camp.BuiltAhead", "Pole.BuiltAhead", "Camp.Wake", "Camp.Enabled", "Camp.FirstFrame"}));
+  EXPECT_EQ(game.Errors(), 0);
+}
+
 /// A camp of some hundred objects, built over frames before it activates, and one whose references reach into
 /// another scene that is replaced before it activates.
 class BuildingAhead : public ::testing::Test {

@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "engine/content/describe.h"
+#include "engine/render/mesh_pass.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -32,6 +35,11 @@ glm::mat4 BlobShadow::GroundPose(float& alpha) const {
   glm::mat4 pose = glm::translate(glm::mat4(1), {position.x, groundHeight + lift, position.z});
   pose = glm::rotate(pose, heading, {0, 1, 0});
   return glm::scale(pose, {size.x * scaleX, 1, size.y * scaleZ});
+}
+
+void BlobShadow::OnBuiltAhead() {
+  Engine& engine = Engine::Current();
+  if (Renderer* renderer = engine.Service<Renderer>()) PrepareBlobShadowDraw(engine, renderer->Device(), *this);
 }
 
 }  // namespace engine

@@ -23,6 +23,10 @@ class BlobShadow : public Component {
 
   /// Where the blob lies: a unit quad's transform into the world; `alpha` receives its opacity now.
   glm::mat4 GroundPose(float& alpha) const;
+
+ protected:
+  /// Prepares the draw of its blob.
+  void OnBuiltAhead() override;
 };
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -509,9 +511,36 @@ class GlesDevice final : public RenderDevice {
     return mesh;
   }
 
-  void PrepareMeshShader(const Material* material, bool skinned) override {
-    const Stage stage = skinned ? Stage::SkinnedMesh : Stage::Mesh;
-    if (!ProgramFor(material ? material->shader : std::string("Lit"), stage)) ProgramFor("Lit", stage);
+  // A software driver builds the code of a program for each draw state (blending, depth, stencil, the bound
+  // textures' kinds) at the first draw in it. One triangle drawn now into a small target of the canvas's kind
+  // builds it ahead; each material is drawn so once a state.
+  void PrepareMeshDraw(const Material* material, const MeshDrawState& state, bool skinned) override {
+    if (!preparedDraws_.insert({material, state, skinned}).second) return;
+    if (!scratchTarget_) {
+      scratchTarget_ = CreateTarget(4, 4, true);
+      // One clockwise triangle over the whole target, at the middle of the depth range, on one bone.
+      const MeshVertex corners[3] = {{-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}};
+      const std::uint32_t indices[3] = {0, 1, 2};
+      const SkinVertex skin[3] = {{{0}, {1}}, {{0}, {1}}, {{0}, {1}}};
+      scratchMesh_ = CreateMesh(corners, indices, {});
+      scratchSkinnedMesh_ = CreateMesh(corners, indices, skin);
+    }
+    const GLuint framebuffer = boundFramebuffer_;
+    GLint viewport[4];
+    std::copy(std::begin(viewport_), std::end(viewport_), viewport);
+    const RenderStats stats = stats_;
+    BindTarget(scratchTarget_.get(), 0, 0, 0, 0);
+    const glm::mat4 identity(1);
+    if (skinned) {
+      DrawMesh(*scratchSkinnedMesh_, 0, 3, identity, identity, material, state, std::span<const glm::mat4>(&identity, 1));
+    } else {
+      DrawMesh(*scratchMesh_, 0, 3, identity, identity, material, state, {});
+    }
+    boundFramebuffer_ = framebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    std::copy(std::begin(viewport), std::end(viewport), viewport_);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    stats_ = stats;
   }
 
   void UpdateMeshVertices(GpuMesh& mesh, std::span<const MeshVertex> vertices) override {
@@ -780,6 +809,17 @@ class GlesDevice final : public RenderDevice {
   int maxSkinBones_ = 64;
   std::string skinnedVertex_;        ///< the skinned vertex stage, sized for this device
   std::vector<glm::vec4> boneRows_;  ///< of the draw being set up, reserved once
+  /// The draws that PrepareMeshDraw made, and what it draws them into.
+  struct PreparedDraw {
+    const Material* material;
+    MeshDrawState state;
+    bool skinned;
+    // NOLINTNEXTLINE(modernize-use-nullptr): the defaulted comparison compares its result with a literal 0 of its own
+    friend auto operator<=>(const PreparedDraw&, const PreparedDraw&) = default;
+  };
+  std::set<PreparedDraw> preparedDraws_;
+  std::shared_ptr<GpuTarget> scratchTarget_;
+  std::shared_ptr<GpuMesh> scratchMesh_, scratchSkinnedMesh_;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/content/describe.h"
+#include "engine/render/mesh_pass.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/engine.h"
@@ -116,7 +117,9 @@ void Material::Prepare() {
 
 void Material::PrepareForMeshes(bool skinned) {
   Prepare();
-  if (Renderer* renderer = Engine::Current().Service<Renderer>()) renderer->Device().PrepareMeshShader(this, skinned);
+  if (Renderer* renderer = Engine::Current().Service<Renderer>()) {
+    renderer->Device().PrepareMeshDraw(this, DrawStateOf(this), skinned);
+  }
 }
 
 }  // namespace engine

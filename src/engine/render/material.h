@@ -61,7 +61,8 @@ class Material : public Asset {
   /// Prepares its textures. Its shader waits for its first draw: a material alone does not say what it draws (a
   /// sky's shader builds only for the background).
   void Prepare() override;
-  /// Prepares its textures and, when a renderer runs, its shader for meshes (drawn with bones when `skinned`).
+  /// Prepares its textures and, when a renderer runs, its shader for meshes (drawn with bones when `skinned`) in
+  /// the draw state that its properties ask for now.
   void PrepareForMeshes(bool skinned);
 };
 

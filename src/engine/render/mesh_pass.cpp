@@ -48,6 +48,31 @@ struct BlobResources {
   BlobResources() { quad.MakeQuad({1, 1}); }
 };
 
+/// The blob material of the `index`th blob drawn in a frame, made the first time so many are drawn.
+Material& BlobMaterial(BlobResources& resources, std::size_t index) {
+  while (resources.materials.size() <= index) {
+    auto made = std::make_unique<Material>();
+    made->shader = "Blob";
+    resources.materials.push_back(std::move(made));
+  }
+  return *resources.materials[index];
+}
+
+MeshDrawState BlobStateOf(const BlobShadow& blob) {
+  MeshDrawState state;
+  // The shadow is drawn where what casts it is: through a portal's door when its model's material is.
+  if (const MeshRenderer* caster = blob.Owner().GetComponentInChildren<MeshRenderer>()) {
+    const MeshDrawState cast = DrawStateOf(caster->MaterialAt(0));
+    state.stencilCompare = cast.stencilCompare;
+    state.stencilReference = cast.stencilReference;
+    state.stencilReadMask = cast.stencilReadMask;
+  }
+  state.blend = BlendMode::Alpha;
+  state.depthWrite = false;
+  state.cull = CullMode::Off;
+  return state;
+}
+
 }  // namespace
 
 MeshDrawState DrawStateOf(const Material* material) {
@@ -136,25 +161,10 @@ void DrawCameraScene(Engine& engine, RenderDevice& device, Camera& camera) {
     const glm::mat4 model = blob->GroundPose(alpha);
     if (alpha <= 0) continue;
     if (!frustum.Touches(blobResources.quad.bounds.Transformed(model))) continue;
-    if (blobCount == blobResources.materials.size()) {
-      auto made = std::make_unique<Material>();
-      made->shader = "Blob";
-      blobResources.materials.push_back(std::move(made));
-    }
-    Material& material = *blobResources.materials[blobCount++];
+    Material& material = BlobMaterial(blobResources, blobCount++);
     // A cool, dark blue-grey reads as shade on a bright ground where black would look like a hole.
     material.SetColor("_Color", Color{0.12f, 0.14f, 0.24f, alpha});
-    MeshDrawState state;
-    // The shadow is drawn where what casts it is: through a portal's door when its model's material is.
-    if (const MeshRenderer* caster = blob->Owner().GetComponentInChildren<MeshRenderer>()) {
-      const MeshDrawState cast = DrawStateOf(caster->MaterialAt(0));
-      state.stencilCompare = cast.stencilCompare;
-      state.stencilReference = cast.stencilReference;
-      state.stencilReadMask = cast.stencilReadMask;
-    }
-    state.blend = BlendMode::Alpha;
-    state.depthWrite = false;
-    state.cull = CullMode::Off;
+    const MeshDrawState state = BlobStateOf(*blob);
     draws.push_back({&blobResources.quad.Gpu(device), 0, 6, model, &material, state, kBlobQueue, depthOf(Vector3(model[3])), {}});
   }
 
@@ -182,6 +192,13 @@ void DrawCameraScene(Engine& engine, RenderDevice& device, Camera& camera) {
   for (const Draw& draw : draws) {
     device.DrawMesh(*draw.mesh, draw.first, draw.count, draw.model, viewProjection, draw.material, draw.state, draw.bones);
   }
+}
+
+void PrepareBlobShadowDraw(Engine& engine, RenderDevice& device, const BlobShadow& blob) {
+  BlobResources& resources = engine.State<BlobResources>();
+  resources.quad.Gpu(device);
+  // Every blob's material has the same shader and no texture: the first one stands for them all.
+  device.PrepareMeshDraw(&BlobMaterial(resources, 0), BlobStateOf(blob), false);
 }
 
 }  // namespace engine

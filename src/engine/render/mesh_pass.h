@@ -20,11 +20,14 @@
 
 namespace engine {
 
+class BlobShadow;
 class Camera;
 class Engine;
 class Material;
 
 void DrawCameraScene(Engine& engine, RenderDevice& device, Camera& camera);
+/// Prepares the draw of a blob shadow as things stand now (see RenderDevice::PrepareMeshDraw).
+void PrepareBlobShadowDraw(Engine& engine, RenderDevice& device, const BlobShadow& blob);
 
 /// The state a material asks for; null: opaque defaults.
 MeshDrawState DrawStateOf(const Material* material);

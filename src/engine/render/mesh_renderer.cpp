@@ -9,6 +9,10 @@
 
 #include "engine/content/describe.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_pass.h"
+#include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 
@@ -205,6 +209,23 @@ std::vector<Material*> MeshRenderer::GetMaterialInstances() {
   const std::size_t count = std::max<std::size_t>(materials.size(), 1);
   for (std::size_t i = 0; i < count; ++i) all.push_back(GetMaterialInstance(static_cast<int>(i)));
   return all;
+}
+
+void MeshRenderer::OnBuiltAhead() {
+  Renderer* renderer = Engine::Current().Service<Renderer>();
+  const Mesh* shape = mesh.Get();
+  if (!renderer || !shape || shape->indices.empty()) return;
+  GpuFor(renderer->Device());
+  // As drawing decides: with bones only a skinned renderer whose mesh has a whole skin.
+  const bool skinned =
+      dynamic_cast<const SkinnedMeshRenderer*>(this) && shape->skin.size() == shape->vertices.size() && !shape->bindPoses.empty();
+  for (int index = 0; index < shape->SubMeshCount(); ++index) {
+    if (Material* material = MaterialAt(index)) {
+      material->PrepareForMeshes(skinned);
+    } else {
+      renderer->Device().PrepareMeshDraw(nullptr, DrawStateOf(nullptr), skinned);
+    }
+  }
 }
 
 void MeshRenderer::OnDestroyed() {

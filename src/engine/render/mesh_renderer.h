@@ -74,6 +74,8 @@ class MeshRenderer : public Component {
   float BlendReach() const;
 
  protected:
+  /// Sends its mesh to the GPU and prepares its materials' draws.
+  void OnBuiltAhead() override;
   void OnDestroyed() override;
 
  private:

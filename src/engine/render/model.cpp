@@ -16,6 +16,7 @@
 #include "engine/content/asset_database.h"
 #include "engine/content/describe.h"
 #include "engine/core/log.h"
+#include "engine/render/mesh_pass.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -599,7 +600,7 @@ void Model::Prepare() {
       if (Material* material = ref.Get()) {
         material->PrepareForMeshes(skinned);
       } else if (renderer) {
-        renderer->Device().PrepareMeshShader(nullptr, skinned);
+        renderer->Device().PrepareMeshDraw(nullptr, DrawStateOf(nullptr), skinned);
       }
     }
   }

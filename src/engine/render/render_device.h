@@ -107,6 +107,9 @@ struct MeshDrawState {
   int stencilReference = 0;
   int stencilReadMask = 255;
   int stencilWriteMask = 255;
+
+  // NOLINTNEXTLINE(modernize-use-nullptr): the defaulted comparison compares its result with a literal 0 of its own
+  friend auto operator<=>(const MeshDrawState&, const MeshDrawState&) = default;
 };
 
 /// Counted since the last ResetStats, so that tests and the frame-time readout see what a frame cost.
@@ -153,9 +156,10 @@ class RenderDevice {
   /// sent; vertices that name them follow the last one sent.
   virtual void DrawMesh(GpuMesh& mesh, int first, int count, const glm::mat4& model, const glm::mat4& viewProjection,
                         const Material* material, const MeshDrawState& state, std::span<const glm::mat4> bones = {}) = 0;
-  /// Builds the program that DrawMesh uses for `material` (with bones when `skinned`), so that the first draw does
-  /// not wait for it.
-  virtual void PrepareMeshShader(const Material* material, bool skinned) = 0;
+  /// Builds the program that DrawMesh uses for `material` (with bones when `skinned`) and makes the driver build
+  /// its code for that program in `state`, so that the first draw waits for neither. Draws nothing that shows: the
+  /// bound target, its rectangle and the stats stay as they were.
+  virtual void PrepareMeshDraw(const Material* material, const MeshDrawState& state, bool skinned) = 0;
   /// Fills the bound rectangle with a shader of the mesh kind behind everything (a sky): no depth test or write.
   /// `inverseViewProjection` takes its clip-space corners back to directions in the world.
   virtual void DrawBackground(const Material& material, const glm::mat4& inverseViewProjection) = 0;

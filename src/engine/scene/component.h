@@ -1,5 +1,7 @@
 #pragma once
 // A component: behaviour attached to a scene object. The engine calls its hooks:
+//   OnBuiltAhead  once, when a scene loaded ahead has built it, before anything of that scene wakes and while the
+//                 scene is not open yet. Not for scenes loaded at once, nor for components added at run time
 //   OnWake        once, when its object first becomes active (all components of a load wake before any is enabled)
 //   OnEnabled     each time it becomes active and enabled
 //   OnFirstFrame  once, before its first OnFrame
@@ -44,6 +46,8 @@ class Component : public Object {
   std::string DebugName() const override;
 
  protected:
+  /// For what its first frames would make otherwise (a renderer prepares its draws).
+  virtual void OnBuiltAhead() {}
   virtual void OnWake() {}
   virtual void OnEnabled() {}
   virtual void OnFirstFrame() {}

@@ -172,6 +172,15 @@ bool Lifecycle::WantsUpdates(const Component& component) {
   return component.running_ && (component.wantsFrame_ || component.wantsLateFrame_ || component.wantsPhysicsStep_);
 }
 
+void Lifecycle::RunBuiltAhead(SceneObject& root) {
+  for (const Ref<Component>& ref : root.Components()) {
+    if (Component* component = ref.Get()) Guarded(*component, "OnBuiltAhead", [&] { component->OnBuiltAhead(); });
+  }
+  for (const Ref<SceneObject>& child : root.Children()) {
+    if (SceneObject* object = child.Get()) RunBuiltAhead(*object);
+  }
+}
+
 void Lifecycle::RunFirstFrame(Component& component) {
   component.firstFrameDone_ = true;
   Guarded(component, "OnFirstFrame", [&] { component.OnFirstFrame(); });

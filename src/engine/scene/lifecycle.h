@@ -36,6 +36,9 @@ class Lifecycle {
   static void SetScene(SceneObject& object, Scene scene) { object.scene_ = scene; }
   static bool& EnabledFlag(Component& component) { return component.enabled_; }
 
+  /// Calls OnBuiltAhead on every component of the tree, depth first; logs what a hook throws.
+  static void RunBuiltAhead(SceneObject& root);
+
   // Running the per-frame hooks; each catches and logs what a hook throws.
   static void RunFirstFrame(Component& component);
   static void RunFrame(Component& component);

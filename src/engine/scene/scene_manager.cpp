@@ -147,6 +147,9 @@ void SceneManager::BuildAhead(Pending& load) {
       load.builder->Start(*load.tree);
     }
     load.built = load.builder->Step(kBuiltPerFrame);
+    if (load.built) {
+      for (SceneObject* root : load.builder->Built()) Lifecycle::RunBuiltAhead(*root);
+    }
   } catch (const ContentError&) {
     // Built again as the scene activates, which reports the fault as a scene built at once does.
     load.builder.reset();

@@ -1,11 +1,11 @@
 #pragma once
-// Scenes: files under content/scenes, loaded asynchronously. A load reads its file in its first frame, then
-// prepares the assets that the scene and its templates name (models, pictures, materials: see Asset::Prepare),
-// a few a frame, then builds its objects a few a frame, inactive and out of every scene's reach, and stops at
-// progress 0.9 while its activation is held; activating adds them to their scene, then wakes and enables them in
-// one step. Objects whose references reached beyond them are built again as they activate, so that they link to
-// what is open then. A scene being unloaded no longer counts as open; unloading an absent one does nothing.
-// Unloading the scene of objects kept across loads does nothing either.
+// Scenes: files under content/scenes, loaded asynchronously. A load reads its file in its first frame, then prepares
+// the assets that the scene and its templates name (models, pictures, materials: see Asset::Prepare), a few a frame,
+// then builds its objects a few a frame, inactive and out of every scene's reach, tells their components so
+// (Component::OnBuiltAhead), and stops at progress 0.9 while its activation is held; activating adds them to their
+// scene, then wakes and enables them in one step. Objects whose references reached beyond them are built again as they
+// activate, so that they link to what is open then. A scene being unloaded no longer counts as open; unloading an
+// absent one does nothing. Unloading the scene of objects kept across loads does nothing either.
 
 #include <memory>
 #include <string>

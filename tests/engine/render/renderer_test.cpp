@@ -108,6 +108,30 @@ TEST_F(DeviceTest, TexturedQuadShowsThePictureUprightAndTinted) {
   EXPECT_TRUE(NearColor(pixels.Pixel(60, 28), 0x408080FF, 2));
 }
 
+TEST_F(DeviceTest, PreparingAMeshDrawShowsNothingAndKeepsTheBoundRectangleAndTheStats) {
+  const Color black{0, 0, 0, 1}, green{0, 1, 0, 1};
+  device->Clear(&black, true);
+  device->BindTarget(target.get(), 0, 0, 16, 16);
+  Material blended;
+  blended.shader = "Unlit";
+  blended.SetFloat("_Mode", 2);
+  MeshDrawState state;
+  state.blend = BlendMode::Alpha;
+  state.stencilCompare = StencilCompare::Equal;
+  for (const bool skinned : {false, true}) {
+    device->PrepareMeshDraw(&blended, state, skinned);
+    device->PrepareMeshDraw(nullptr, MeshDrawState{}, skinned);
+  }
+  EXPECT_EQ(device->Stats().drawCalls, 0);
+  EXPECT_EQ(device->Stats().triangles, 0);
+  // A clear fills the bound rectangle: still the bottom-left 16 pixels of the same target.
+  device->Clear(&green, false);
+  const Image pixels = device->ReadPixels(*target);
+  EXPECT_EQ(pixels.Pixel(4, 28), 0x00FF00FFu);
+  EXPECT_EQ(pixels.Pixel(40, 10), 0x000000FFu);
+  EXPECT_EQ(pixels.Pixel(20, 28), 0x000000FFu);
+}
+
 TEST(Renderer, CamerasClearInDepthOrderIntoTheCanvasOrTheirTarget) {
   RegisterRenderTypes();
   testing_support::TestGame game;
