@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <thread>
 #include <utility>
 
 #include "desktop/analytics_buffer.h"
@@ -57,6 +58,11 @@ struct BufferedAnalyticsClient::Upload {
   std::vector<Batch> batches;
   std::vector<SuccessCallback> onSuccess;
   std::vector<ErrorCallback> onError;
+  bool waitedFor = false;  ///< FinishUpload has waited for it once
+
+  bool Answered() const {
+    return std::ranges::all_of(batches, [](const Batch& batch) { return batch.request->IsDone(); });
+  }
 };
 
 AnalyticsSettings AnalyticsSettings::FromEnvironment() {
@@ -229,11 +235,20 @@ void BufferedAnalyticsClient::UploadEvents(SuccessCallback onSuccess, ErrorCallb
   }
 }
 
-void BufferedAnalyticsClient::Poll() {
-  if (!upload_) return;
-  for (const Upload::Batch& batch : upload_->batches) {
-    if (!batch.request->IsDone()) return;
+void BufferedAnalyticsClient::FinishUpload(std::chrono::milliseconds limit) {
+  if (upload_ && !upload_->waitedFor) {
+    upload_->waitedFor = true;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!upload_->Answered() && std::chrono::steady_clock::now() < deadline) {
+      http_.Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
+  Poll();
+}
+
+void BufferedAnalyticsClient::Poll() {
+  if (!upload_ || !upload_->Answered()) return;
   std::unique_ptr<Upload> done = std::move(upload_);
   std::string code, message;
   bool removed = false;

@@ -16,6 +16,7 @@
 //   NELVA_ANALYTICS_PHRASE     the encryption phrase; unset, one is generated once and kept in
 //                              `analytics/phrase`, readable by the user alone
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -78,6 +79,10 @@ class BufferedAnalyticsClient final : public device::AnalyticsClient {
 
   /// Moves an upload on; called once a frame.
   void Poll();
+  /// Polls the HTTP client until the upload in flight is answered, for at most `limit` once an upload, then moves
+  /// it on as Poll does. A headless run calls it in place of Poll, so that the frames of a script do not depend on
+  /// how fast the service answers.
+  void FinishUpload(std::chrono::milliseconds limit);
   std::size_t BufferedCount();
 
   struct Entry;

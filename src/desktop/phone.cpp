@@ -1,5 +1,7 @@
 #include "desktop/phone.h"
 
+#include <chrono>
+
 #include "desktop/buffered_analytics_client.h"
 #include "desktop/curl_http.h"
 #include "desktop/data_folder.h"
@@ -68,7 +70,15 @@ void Phone::Attach(engine::Engine& engine) {
   engine.AddPoller([http] { http->Poll(); });
   engine.SetService<device::AnalyticsClient>(analytics_.get());
   BufferedAnalyticsClient* analytics = analytics_.get();
-  engine.AddPoller([analytics] { analytics->Poll(); });
+  // A headless run steps a fixed time a frame as fast as it can: each frame waits for the upload in flight, as it
+  // waits for the gallery's saves, so that a script's frames do not follow the service's speed.
+  engine.AddPoller([analytics, headless = headless_] {
+    if (headless) {
+      analytics->FinishUpload(std::chrono::seconds(10));
+    } else {
+      analytics->Poll();
+    }
+  });
   videoAds_->Attach(engine);
   engine.SetService<device::VideoAds>(videoAds_.get());
   engine.SetService<device::InstalledApps>(apps_.get());

@@ -203,6 +203,26 @@ TEST_F(AnalyticsUploadTest, ADamagedRecordCostsOnlyItself) {
   EXPECT_EQ(MakeClient("")->BufferedCount(), 2u);
 }
 
+// A headless run finishes an upload in the frame that polls it, however slowly the service answers, so that a script's
+// frames do not follow the service's speed; a plain poll leaves it in flight.
+TEST_F(AnalyticsUploadTest, FinishingAnUploadWaitsForALateAnswer) {
+  LoopbackServer server({{"/nelva_travel/all_events_dev", [this](LoopbackServer::Connection& connection) {
+                            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                            Accepting(received, "/nelva_travel/all_events_dev")(connection);
+                          }}});
+  auto client = MakeClient(server.Url(""));
+  AddRecords(*client, 2);
+  bool answered = false;
+  client->UploadEvents([&] { answered = true; }, [](const std::string& code, const std::string&) { ADD_FAILURE() << code; });
+  http.Poll();
+  client->Poll();
+  EXPECT_FALSE(answered) << "the answer comes later than one poll";
+  client->FinishUpload(std::chrono::seconds(10));
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(client->BufferedCount(), 0u);
+  EXPECT_EQ(received.Count(), 1u);
+}
+
 TEST_F(AnalyticsUploadTest, WithNoAddressAnUploadSendsNothing) {
   auto client = MakeClient("");
   AddRecords(*client, 1);
