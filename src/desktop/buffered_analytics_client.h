@@ -7,8 +7,8 @@
 // An upload sends one POST a table to `ADDRESS/DATABASE/TABLE`: a JSON body {"records": [...],
 // "server_upload_time_column": ...}, with the phone's columns added to each record as it leaves and the write key
 // in the header `X-Write-Key`. A table's records leave the buffer when its POST is answered with a 2xx status.
-// Nothing waits: requests are polled once a frame, and quitting drops a request in flight, whose records stay for
-// the next run.
+// Nothing waits in a shown window: requests are polled once a frame, and quitting drops a request in flight, whose
+// records stay for the next run (a headless run waits for each answer instead; see FinishUpload).
 //
 // The settings come from the environment and are never logged:
 //   NELVA_ANALYTICS_URL        the service's address; unset, nothing is ever sent
