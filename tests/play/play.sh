@@ -10,8 +10,9 @@ failure=${4:-}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 status=0
-NELVA_SCREENSHOT_DIR=$shots "$program" --headless --script "$script" --data-dir "$data" 2> >(tee "$data/stderr" >&2) || status=$?
-wait
+# The messages go to a file first and are shown after, so that the check below reads all of them.
+NELVA_SCREENSHOT_DIR=$shots "$program" --headless --script "$script" --data-dir "$data" 2>"$data/stderr" || status=$?
+cat "$data/stderr" >&2
 if [ -z "$failure" ]; then exit "$status"; fi
 if [ "$status" -ne 1 ]; then
   echo "the script should have failed with status 1, not $status"
